@@ -1,0 +1,56 @@
+/*
+ * ROVEZIZI: hardware maintenance (HWMA) and warranty-period service (WSU)
+ * pricing for configuration report files and their text quotes.
+ *
+ * Every function runs one complete job on the files it is given and returns
+ * a 32-bit result: -1 means failure, and then the error text is copied into
+ * the caller's buffer (at most length - 1 characters and a terminating zero;
+ * a null buffer or a length of 0 or less receives nothing). Results of 0 and
+ * above are successes; the buffer is then left untouched.
+ *
+ * The library keeps process-wide state (the log switch and the cached pricing
+ * library entry points): run one job at a time per process.
+ */
+#ifndef ROVEZIZI_H
+#define ROVEZIZI_H
+
+#if defined(_WIN32) && !defined(_WIN64)
+#define ROVEZIZI_CALL __stdcall
+#else
+#define ROVEZIZI_CALL
+#endif
+
+#if defined(_WIN32)
+#if defined(ROVEZIZI_BUILDING)
+#define ROVEZIZI_API /* exported by ROVEZIZI.def, under plain names */
+#else
+#define ROVEZIZI_API __declspec(dllimport)
+#endif
+#elif defined(ROVEZIZI_BUILDING)
+#define ROVEZIZI_API __attribute__((visibility("default")))
+#else
+#define ROVEZIZI_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Copies the configuration report file `config` and adds a currency text
+ * record and priced product text records. `output` null, empty or naming
+ * `config` itself: the priced copy replaces `config`. Result: the number of
+ * products priced (0 allowed), or -1. */
+ROVEZIZI_API int ROVEZIZI_CALL addHWMA_Prices(const char *config, const char *output,
+                                              char *errorBuffer, int errorBufferLength);
+
+/* Answers whether `config` may carry maintenance prices: 1 when it is
+ * eligible and its products belong to exactly one system, 0 when not, -1
+ * when the file cannot be read. */
+ROVEZIZI_API int ROVEZIZI_CALL containsHWMA_Data(const char *config, char *errorBuffer,
+                                                 int errorBufferLength);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ROVEZIZI_H */

@@ -1,0 +1,75 @@
+#ifndef ROVEZIZI_LOG_DIAGNOSTICLOG_H
+#define ROVEZIZI_LOG_DIAGNOSTICLOG_H
+
+#include <cstdint>
+#include <string>
+
+namespace rovezizi {
+
+// The diagnostic log: an optional plain-text trace in the file rovezizi.log of
+// the host's current folder, switched on by the registry value LOGGING under
+// HKEY_CURRENT_USER\Software\Tolvane\Ostrel\Primset\VARNOK. Its state is
+// process-wide and unlocked: one job at a time per process.
+
+// The file name of the log in the current folder.
+inline constexpr const char* kLogFileName = "rovezizi.log";
+
+// Reads the switch. "ON" in any letter case turns logging on for this job and,
+// the first time in the process, initialises the log (its old file is
+// deleted). Anything else (also a missing key) turns logging off and leaves
+// the file alone.
+void checkLoggingSwitch();
+
+// Fixes the log file name (its first 126 characters) and deletes any file of
+// that name; a failed deletion is ignored.
+void initLog(const char* name);
+
+// True once the log was initialised in this process; never cleared.
+bool logInitialised();
+
+// Appends `text` to the log file exactly as given (never read as a format).
+// Gives false when logging is off or the file cannot be opened for appending.
+bool logLine(const std::string& text);
+
+// The part of a source path after its last backslash, slash or colon.
+const char* sourceBaseName(const char* path);
+
+// A one-step line "[file(line)]: message\n".
+void logMessage(const char* sourceFile, int sourceLine, const std::string& message);
+
+// A composed line: the location prefix, then `format` filled with the
+// arguments. Lines of any length are written whole.
+void logComposed(const char* sourceFile, int sourceLine, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 3, 4)))
+#endif
+    ;
+
+// A composed line followed by " Elapsed time: %f secs.\n" with `seconds`.
+void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds,
+                        const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 4, 5)))
+#endif
+    ;
+
+// Measures a job's processor time from its entry line on.
+class JobClock {
+public:
+    // Reads the clock now.
+    void start();
+    // Seconds of processor time since start().
+    double elapsedSeconds() const;
+
+private:
+    std::uint32_t startReading_ = 0;
+};
+
+}  // namespace rovezizi
+
+#define ROVEZIZI_LOG(message) ::rovezizi::logMessage(__FILE__, __LINE__, (message))
+#define ROVEZIZI_LOGF(...) ::rovezizi::logComposed(__FILE__, __LINE__, __VA_ARGS__)
+#define ROVEZIZI_LOGF_ELAPSED(seconds, ...) \
+    ::rovezizi::logComposedElapsed(__FILE__, __LINE__, (seconds), __VA_ARGS__)
+
+#endif

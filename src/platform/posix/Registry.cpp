@@ -1,0 +1,100 @@
+// The registry stand-in on POSIX systems: a registry export file (.reg) that
+// a person writes by hand or exports from Windows.
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/Registry.h"
+
+namespace rovezizi {
+namespace {
+
+std::string registryFileName() {
+    if (const char* named = std::getenv("ROVEZIZI_REGISTRY"); named != nullptr && *named != '\0') {
+        return named;
+    }
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0') {
+        return std::string(config) + "/rovezizi/registry.reg";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.config/rovezizi/registry.reg";
+    }
+    return std::string();
+}
+
+char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool equalIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
+    }
+    return true;
+}
+
+std::string rootName(RegistryRoot root) {
+    switch (root) {
+        case RegistryRoot::CurrentUser:
+            return "HKEY_CURRENT_USER";
+    }
+    return std::string();
+}
+
+void dropLineEnd(std::string& line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+}
+
+// Reads a quoted .reg string starting at line[pos] (the opening quote).
+// Gives false when the quote is not closed. `pos` ends after the closing quote.
+bool readQuoted(const std::string& line, std::size_t& pos, std::string& text) {
+    if (pos >= line.size() || line[pos] != '"') return false;
+    text.clear();
+    for (++pos; pos < line.size(); ++pos) {
+        char c = line[pos];
+        if (c == '"') {
+            ++pos;
+            return true;
+        }
+        if (c == '\\' && pos + 1 < line.size()) c = line[++pos];
+        text += c;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string readRegistryString(RegistryRoot root, const std::string& subkey,
+                               const std::string& valueName) {
+    const std::string fileName = registryFileName();
+    if (fileName.empty()) return std::string();
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) return std::string();
+
+    std::string line;
+    if (!std::getline(file, line)) return std::string();
+    dropLineEnd(line);
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    if (line != "Windows Registry Editor Version 5.00" && line != "REGEDIT4") return std::string();
+
+    const std::string wantedKey = "[" + rootName(root) + "\\" + subkey + "]";
+    bool inKey = false;
+    while (std::getline(file, line)) {
+        dropLineEnd(line);
+        if (!line.empty() && line[0] == '[') {
+            inKey = equalIgnoringCase(line, wantedKey);
+            continue;
+        }
+        if (!inKey) continue;
+        std::size_t pos = 0;
+        std::string name;
+        std::string text;
+        if (!readQuoted(line, pos, name) || !equalIgnoringCase(name, valueName)) continue;
+        if (pos >= line.size() || line[pos] != '=') continue;
+        ++pos;
+        if (readQuoted(line, pos, text)) return text.substr(0, text.find('\0'));
+        return std::string();
+    }
+    return std::string();
+}
+
+}  // namespace rovezizi

@@ -1,0 +1,82 @@
+#include "platform/Registry.h"
+
+#include <cstdlib>
+
+#include "TestSupport.h"
+
+namespace rovezizi {
+namespace {
+
+using test::writeFile;
+
+constexpr const char* kKey = "Software\\Tolvane\\Ostrel\\Primset\\VARNOK";
+
+class RegistryStandIn : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        previous_ = std::getenv("ROVEZIZI_REGISTRY") ? std::getenv("ROVEZIZI_REGISTRY") : "";
+        setenv("ROVEZIZI_REGISTRY", (folder() / "registry.reg").c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("ROVEZIZI_REGISTRY", previous_.c_str(), 1);
+        TempFolderTest::TearDown();
+    }
+    std::string read() { return readRegistryString(RegistryRoot::CurrentUser, kKey, "LOGGING"); }
+
+private:
+    std::string previous_;
+};
+
+TEST_F(RegistryStandIn, MissingFileReadsEmpty) { EXPECT_EQ(read(), ""); }
+
+TEST_F(RegistryStandIn, ReadsTheValueOfTheKeyIgnoringLetterCase) {
+    struct Case {
+        const char* file;
+        const char* expected;
+    } cases[] = {
+        {"Windows Registry Editor Version 5.00\r\n\r\n"
+         "[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\r\n\"LOGGING\"=\"ON\"\r\n",
+         "ON"},
+        {"REGEDIT4\n\n[hkey_current_user\\software\\tolvane\\ostrel\\primset\\varnok]\n"
+         "\"logging\"=\"on\"\n",
+         "on"},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n"
+         "\"Other\"=\"x\"\n\"LOGGING\"=\"a \\\"quoted\\\" back\\\\slash\"\n",
+         "a \"quoted\" back\\slash"},
+        {"\xEF\xBB\xBFWindows Registry Editor Version 5.00\n"
+         "[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n\"LOGGING\"=\"ON\"\n",
+         "ON"},
+    };
+    for (const Case& c : cases) {
+        writeFile("registry.reg", c.file);
+        EXPECT_EQ(read(), c.expected) << c.file;
+    }
+}
+
+TEST_F(RegistryStandIn, OtherKeysValuesAndHeadersReadEmpty) {
+    const char* files[] = {
+        // the value under another key
+        "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset]\n\"LOGGING\"=\"ON\"\n",
+        // another root
+        "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n"
+        "\"LOGGING\"=\"ON\"\n",
+        // the key without the value
+        "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n\"X\"=\"ON\"\n",
+        // the value after the key section ended
+        "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n[HKEY_CURRENT_"
+        "USER\\Other]\n\"LOGGING\"=\"ON\"\n",
+        // not a registry file
+        "[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n\"LOGGING\"=\"ON\"\n",
+        // an unterminated string
+        "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n\"LOGGING\"=\"ON\n",
+        "",
+    };
+    for (const char* file : files) {
+        writeFile("registry.reg", file);
+        EXPECT_EQ(read(), "") << file;
+    }
+}
+
+}  // namespace
+}  // namespace rovezizi
