@@ -3,7 +3,6 @@
 set(ROVEZIZI_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(gtest_disable_pthreads ${WIN32} CACHE BOOL "" FORCE)
 add_subdirectory(${ROVEZIZI_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 # rovezizi_test(name SOURCES...): a test program in tests/, linked with the

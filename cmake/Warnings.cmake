@@ -8,6 +8,6 @@ endfunction()
 # need system DLLs only.
 function(rovezizi_static_runtime target)
     if(WIN32)
-        target_link_options(${target} PRIVATE -static-libgcc -static-libstdc++)
+        target_link_options(${target} PRIVATE -static)
     endif()
 endfunction()

@@ -7,7 +7,7 @@
 namespace rovezizi {
 namespace {
 
-using test::readFile;
+using test::readTextFile;
 
 // The log's state is process-wide: these tests run in one process, in order,
 // and each begins where the one before it left the state.
@@ -35,7 +35,7 @@ TEST_F(DiagnosticLog, FirstLoggingJobDeletesTheFileLaterOnesAppend) {
     EXPECT_TRUE(logLine("first\n"));
     checkLoggingSwitch();
     EXPECT_TRUE(logLine("second\n"));
-    EXPECT_EQ(readFile(kLogFileName), "first\nsecond\n");
+    EXPECT_EQ(readTextFile(kLogFileName), "first\nsecond\n");
 
     test::setLoggingSwitch("OFF");
     checkLoggingSwitch();
@@ -43,7 +43,7 @@ TEST_F(DiagnosticLog, FirstLoggingJobDeletesTheFileLaterOnesAppend) {
     test::setLoggingSwitch("on");
     checkLoggingSwitch();
     EXPECT_TRUE(logLine("third\n"));
-    EXPECT_EQ(readFile(kLogFileName), "first\nsecond\nthird\n");
+    EXPECT_EQ(readTextFile(kLogFileName), "first\nsecond\nthird\n");
 }
 
 TEST_F(DiagnosticLog, LinesCarryTheirSourceLocationAndNeverReadTextAsAFormat) {
@@ -52,7 +52,7 @@ TEST_F(DiagnosticLog, LinesCarryTheirSourceLocationAndNeverReadTextAsAFormat) {
     logMessage("C:\\src\\api\\ROVEZIZI.cpp", 12, "File 'a%d%s.rpt'");
     logComposed("/src/pricing/Job.cpp", 7, "entry ('%s').\n", "%s%n");
     logComposedElapsed("Job.cpp", 9, 1.5, "return '%d'.", -1);
-    EXPECT_EQ(readFile(kLogFileName),
+    EXPECT_EQ(readTextFile(kLogFileName),
               "[ROVEZIZI.cpp(12)]: File 'a%d%s.rpt'\n"
               "[Job.cpp(7)]: entry ('%s%n').\n"
               "[Job.cpp(9)]: return '-1'. Elapsed time: 1.500000 secs.\n");
@@ -63,7 +63,7 @@ TEST_F(DiagnosticLog, KeepsALineLongerThanTheBufferWhole) {
     checkLoggingSwitch();
     const std::string longText(120000, 'x');
     logComposed("Job.cpp", 1, "%s|", longText.c_str());
-    EXPECT_EQ(readFile(kLogFileName), "[Job.cpp(1)]: " + longText + "|");
+    EXPECT_EQ(readTextFile(kLogFileName), "[Job.cpp(1)]: " + longText + "|");
 }
 
 TEST(SourceBaseName, CutsAfterTheLastSeparator) {

@@ -40,6 +40,13 @@ std::string readFile(const std::string& name) {
     return content.str();
 }
 
+std::string readTextFile(const std::string& name) {
+    std::ifstream file(name);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
 bool fileExists(const std::string& name) {
     std::error_code ignored;
     return std::filesystem::exists(name, ignored);

@@ -29,6 +29,10 @@ void writeFile(const std::string& name, const std::string& content);
 // The whole content of `name` byte for byte; empty when it cannot be read.
 std::string readFile(const std::string& name);
 
+// The content of `name` read in text mode: on Windows a carriage return
+// before a line feed is dropped, as the library's own text reading does.
+std::string readTextFile(const std::string& name);
+
 // True when a file or folder of that name exists.
 bool fileExists(const std::string& name);
 

@@ -1,0 +1,30 @@
+# The two commands of the README: `make demo` and `make test`.
+# Both install what is missing first (scripts/bootstrap).
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all bootstrap build demo test test-native test-windows \
+        build-native build-mingw-i686 build-mingw-x86_64 test-mingw-i686 test-mingw-x86_64
+
+all: build-native
+
+bootstrap:
+	@scripts/bootstrap
+
+build-native build-mingw-i686 build-mingw-x86_64: build-%: bootstrap
+	@cmake --preset $* >/dev/null
+	cmake --build --preset $* -j $(JOBS)
+
+demo: build-native
+	@scripts/demo build/native
+
+test: test-native test-windows
+
+test-native: build-native
+	ctest --preset native -j $(JOBS)
+
+test-windows: test-mingw-i686 test-mingw-x86_64
+
+test-mingw-i686 test-mingw-x86_64: test-%: build-%
+	scripts/wine-prefix build/$*
+	ctest --preset $* -j $(JOBS)
