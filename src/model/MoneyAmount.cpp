@@ -1,0 +1,165 @@
+#include "model/MoneyAmount.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+
+namespace rovezizi {
+
+namespace {
+
+// The characters that may stand in an amount besides digits.
+constexpr std::string_view kAmountMarks = "',. ";
+
+// White space as the C library's "C" locale knows it; fixed here so that a
+// locale set by the host changes nothing.
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string withoutChar(const std::string& text, char unwanted) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text) {
+        if (c != unwanted) kept += c;
+    }
+    return kept;
+}
+
+// 1-based position of the last `c` in `text`, 0 when absent.
+std::size_t lastPosition(const std::string& text, char c) {
+    const std::size_t at = text.rfind(c);
+    return at == std::string::npos ? 0 : at + 1;
+}
+
+struct FixedParts {
+    std::string integer;
+    std::string fraction;
+};
+
+// `value` (finite, not negative) in fixed notation with exactly `decimals`
+// fraction digits, cut rather than rounded: the caller has added the half
+// unit already. A few digits more than kept are written first so that the
+// cut sees the sum, not a second rounding at the kept place.
+FixedParts cutFixed(double value, unsigned decimals) {
+    // Past this many fraction digits a double has only zeros to show.
+    constexpr unsigned kMostDigits = 1100;
+    const unsigned written = decimals < kMostDigits - 6 ? decimals + 6 : kMostDigits;
+    // The largest double has 309 integer digits.
+    std::string text(320 + written, '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::fixed, static_cast<int>(written));
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    const std::size_t point = text.find('.');
+    FixedParts parts{text.substr(0, point), text.substr(point + 1, decimals)};
+    parts.fraction.append(decimals - parts.fraction.size(), '0');
+    return parts;
+}
+
+std::string groupDigits(const std::string& digits, const std::string& thousand) {
+    std::string grouped;
+    grouped.reserve(digits.size() + digits.size() / 3 * thousand.size());
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::size_t fromRight = digits.size() - i;
+        if (i > 0 && fromRight % 3 == 0) grouped += thousand;
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+}  // namespace
+
+std::string translateChars(const std::string& text, const std::string& from,
+                           const std::string& to) {
+    std::string result = text;
+    for (char& c : result) {
+        const std::size_t at = from.find(c);
+        if (at != std::string::npos) c = at < to.size() ? to[at] : ' ';
+    }
+    return result;
+}
+
+bool isAmount(const std::string& text) {
+    if (text.empty()) return false;
+    const std::string digitsOnly = translateChars(text, std::string(kAmountMarks), "0000");
+    for (char c : digitsOnly) {
+        if (!isDigit(c)) return false;
+    }
+    return true;
+}
+
+bool separatorsOf(const std::string& amount, std::string& decimal, std::string& thousand) {
+    decimal.clear();
+    thousand.clear();
+    if (!isAmount(amount)) return false;
+    const std::size_t last = amount.find_last_of(".,");
+    if (last == std::string::npos) return true;
+    decimal = amount.substr(last, 1);
+    if (last > 3) {
+        const std::size_t first = amount.find_first_of(kAmountMarks);
+        // The head holds `last` itself at the latest, so `first` is in range.
+        if (first < last) thousand = amount.substr(first, 1);
+    }
+    return true;
+}
+
+bool splitCurrency(const std::string& token, std::string& amount, std::string& currency) {
+    amount.clear();
+    currency.clear();
+    const std::size_t begin = token.find_first_not_of(kWhiteSpace);
+    if (begin == std::string::npos) return false;
+    const std::size_t end = token.find_last_not_of(kWhiteSpace) + 1;
+    const std::string word = token.substr(begin, end - begin);
+    if (word.find_first_of(kWhiteSpace) != std::string::npos) return false;
+    std::size_t digit = 0;
+    while (digit < word.size() && !isDigit(word[digit])) ++digit;
+    if (digit == word.size() || digit == 0) return false;
+    const std::string tail = word.substr(digit);
+    if (isAmount(tail)) {
+        amount = tail;
+        currency = word.substr(0, digit);
+    }
+    return !amount.empty();
+}
+
+std::string normalizeAmount(const std::string& text) {
+    if (text.empty()) return text;
+    std::string rest = text.substr(1);
+    const std::size_t begin = rest.find_first_not_of('!');
+    if (begin == std::string::npos) {
+        rest.clear();
+    } else {
+        rest = rest.substr(begin, rest.find_last_not_of('!') + 1 - begin);
+    }
+    if (isAmount(rest)) {
+        const std::size_t comma = lastPosition(rest, ',');
+        const std::size_t period = lastPosition(rest, '.');
+        if (comma < period) {
+            rest = withoutChar(rest, ',');
+        } else if (comma > period) {
+            rest = translateChars(withoutChar(rest, '.'), ",", ".");
+        }
+    }
+    return text.substr(0, 1) + rest;
+}
+
+std::string dropThousands(const std::string& amount) {
+    const std::size_t comma = amount.find(',');
+    const std::size_t period = amount.find('.');
+    if (comma == std::string::npos || period == std::string::npos) return amount;
+    return withoutChar(amount, comma < period ? ',' : '.');
+}
+
+std::string formatAmount(double value, const std::string& decimal, const std::string& thousand,
+                         unsigned decimals) {
+    if (!std::isfinite(value)) value = 0.0;
+    if (value < 0.0) return "-" + formatAmount(-value, decimal, thousand, decimals);
+    if (decimal.find_first_not_of(' ') == std::string::npos) decimals = 0;
+    double unit = 1.0;
+    for (unsigned i = 0; i < decimals && std::isfinite(unit); ++i) unit *= 10.0;
+    const FixedParts parts = cutFixed(value + 0.5 / unit, decimals);
+    return groupDigits(parts.integer, thousand) + decimal + parts.fraction;
+}
+
+}  // namespace rovezizi
