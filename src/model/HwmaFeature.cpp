@@ -1,0 +1,31 @@
+#include "model/HwmaFeature.h"
+
+#include <utility>
+
+#include "model/ListField.h"
+#include "model/MoneyAmount.h"
+#include "model/PriceValue.h"
+
+namespace rovezizi {
+
+HwmaFeature::HwmaFeature(std::string name, std::string description, const std::string& hwma,
+                         std::uint32_t qty, std::int32_t id)
+    : HwmaItem(id, qty, std::move(name), std::move(description)), hwma_(normalizeAmount(hwma)) {}
+
+void HwmaFeature::setHwma(const std::string& text) { hwma_ = normalizeAmount(text); }
+
+double HwmaFeature::hwmaTotal(std::uint32_t years) const {
+    const std::uint32_t units = qty() * years;
+    return priceValue(hwma_) * static_cast<double>(units);
+}
+
+std::string HwmaFeature::featureText() const {
+    return "feature=" + listField(name()) + ";" + std::to_string(qty()) + ";" + listField(hwma_);
+}
+
+void HwmaFeature::appendDump(std::string& dump) const {
+    dump += "    Feature:  '" + name() + "' description '" + description() +
+            "' qty: " + std::to_string(qty()) + " hwma: " + hwma_ + "\n";
+}
+
+}  // namespace rovezizi

@@ -1,0 +1,33 @@
+#ifndef ROVEZIZI_MODEL_KEYVALUETEXT_H
+#define ROVEZIZI_MODEL_KEYVALUETEXT_H
+
+#include <string>
+
+namespace rovezizi {
+
+// Lookups in the key-value text that type-06 records carry: items separated
+// by "^", each of the form key "=" value. Keys are compared byte by byte,
+// case-sensitive. Each lookup takes time linear in the text and never fails.
+
+// Finds the first item whose key is `key` and gives its value in `value`.
+// Items are separated by "^" and by white space other than the blank, which a
+// value may hold; within an item the "="s separate the key (the first
+// non-empty part) from the value (the second non-empty part), so the value
+// ends at a further "=". A "|" in the value is given as a blank. An item with
+// the key but no value gives true with an empty value; no match gives false
+// with an empty value. An item key that holds a blank never matches.
+bool findValue(const std::string& text, const std::string& key, std::string& value);
+
+// True when some word of `text` (words separated by "^" and white space,
+// blanks included) starts with `key` as its first non-empty "="-separated
+// part. So "note=two words" has the keys "note" and "words".
+bool hasKey(const std::string& text, const std::string& key);
+
+// Gives in `value` everything after the first occurrence of `key` followed by
+// "=" anywhere in `item`; true only when that rest is not empty. `value` is
+// empty when the result is false.
+bool valueAfterKey(const std::string& item, const std::string& key, std::string& value);
+
+}  // namespace rovezizi
+
+#endif

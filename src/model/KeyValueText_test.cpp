@@ -1,0 +1,91 @@
+#include "model/KeyValueText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace rovezizi {
+namespace {
+
+TEST(KeyValueTextTest, FindValueGivesTheFirstMatchingItem) {
+    const struct {
+        const char* text;
+        const char* key;
+        bool found;
+        const char* value;
+    } cases[] = {
+        {"currency=EUR^thousand=.^decimal=,", "decimal", true, ","},
+        {"currency=EUR^thousand=.^decimal=,", "currency", true, "EUR"},
+        {"currency=EUR^thousand=.^decimal=,", "Decimal", false, ""},
+        {"note=two words^x=1", "note", true, "two words"},
+        {"note= padded ^x=1", "note", true, " padded "},
+        {"a=1^a=2", "a", true, "1"},
+        {"a=x=y", "a", true, "x"},
+        {"a==x", "a", true, "x"},
+        {"=a=x", "a", true, "x"},
+        {"empty=^x=1", "empty", true, ""},
+        {"empty^x=1", "empty", true, ""},
+        {"bar=a|b", "bar", true, "a b"},
+        {"decimal=,\r\n", "decimal", true, ","},
+        {"x=1\tdecimal=,", "decimal", true, ","},
+        {"two words=1", "words", false, ""},
+        {"two words=1", "two", false, ""},
+        {"two words=1", "two|words", true, "1"},
+        {"product=TM1;;S1^feature=F1;2;10.00^", "product", true, "TM1;;S1"},
+        {"product=TM1;;S1^feature=F1;2;10.00^", "feature", true, "F1;2;10.00"},
+        {"", "product", false, ""},
+        {"^^^", "product", false, ""},
+        {"===", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string value = "stale";
+        EXPECT_EQ(findValue(c.text, c.key, value), c.found) << c.text << " / " << c.key;
+        EXPECT_EQ(value, c.value) << c.text << " / " << c.key;
+    }
+}
+
+TEST(KeyValueTextTest, HasKeySplitsAtBlanksToo) {
+    const struct {
+        const char* text;
+        const char* key;
+        bool has;
+    } cases[] = {
+        {"product=TM1;;^feature=F1;1;5", "product", true},
+        {"product=TM1;;^feature=F1;1;5", "feature", true},
+        {"product=TM1;;^feature=F1;1;5", "Product", false},
+        {"products=TM1", "product", false},
+        {"note=two words", "words", true},
+        {"note=two words", "two", false},
+        {"=product=x", "product", true},
+        {"product", "product", true},
+        {"x=product", "product", false},
+        {"", "product", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasKey(c.text, c.key), c.has) << c.text << " / " << c.key;
+    }
+}
+
+TEST(KeyValueTextTest, ValueAfterKeyTakesTheRestAfterTheFirstOccurrence) {
+    const struct {
+        const char* item;
+        const char* key;
+        bool found;
+        const char* value;
+    } cases[] = {
+        {"feature=F1;2;10.00", "feature", true, "F1;2;10.00"},
+        {"xfeature=F1", "feature", true, "F1"},
+        {"feature=a=b", "feature", true, "a=b"},
+        {"feature=", "feature", false, ""},
+        {"feature", "feature", false, ""},
+        {"product=TM1", "feature", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string value = "stale";
+        EXPECT_EQ(valueAfterKey(c.item, c.key, value), c.found) << c.item;
+        EXPECT_EQ(value, c.value) << c.item;
+    }
+}
+
+}  // namespace
+}  // namespace rovezizi

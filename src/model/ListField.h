@@ -1,0 +1,15 @@
+#ifndef ROVEZIZI_MODEL_LISTFIELD_H
+#define ROVEZIZI_MODEL_LISTFIELD_H
+
+#include <string>
+
+namespace rovezizi {
+
+// A value as it is written into a ";"-separated product or feature text:
+// inside double quotes when it holds a ";", so that splitting the text again
+// gives the value back as one field; unchanged otherwise.
+std::string listField(const std::string& value);
+
+}  // namespace rovezizi
+
+#endif

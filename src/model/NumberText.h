@@ -1,0 +1,30 @@
+#ifndef ROVEZIZI_MODEL_NUMBERTEXT_H
+#define ROVEZIZI_MODEL_NUMBERTEXT_H
+
+#include <cstdint>
+#include <string>
+
+namespace rovezizi {
+
+// Number conversions for texts read from configuration files. Each reads a
+// number from the start of the text (leading white space skipped, an optional
+// sign, then digits) and stops at the first character that does not fit; a
+// text without a leading number gives 0. None depends on the locale, and all
+// give the same result on every platform.
+
+// A decimal number in plain or exponent notation with "." as decimal point.
+// Only decimal notation is read: "INF", "nan" and "0x1F" give 0 (the last
+// one as "0"), and so does a number too large to hold ("1e999").
+double decimalValue(const std::string& text);
+
+// An unsigned number in base 10, as the C conversion to a 32-bit unsigned
+// gives it: a negative number is taken modulo 2^32, and a magnitude beyond
+// 4294967295 gives 4294967295.
+std::uint32_t unsignedValue(const std::string& text);
+
+// A signed number in base 10, clamped to the 32-bit range.
+std::int32_t signedValue(const std::string& text);
+
+}  // namespace rovezizi
+
+#endif

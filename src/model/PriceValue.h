@@ -1,0 +1,18 @@
+#ifndef ROVEZIZI_MODEL_PRICEVALUE_H
+#define ROVEZIZI_MODEL_PRICEVALUE_H
+
+#include <string>
+
+namespace rovezizi {
+
+// The yearly amount of a price text as the price service writes it: a number
+// with an optional unit letter, "M" (monthly, times 12), "A" or "Y" (yearly),
+// in either letter case; every such letter is dropped before the number is
+// read, and "M" wins over "A", which wins over "Y". Only decimal notation is
+// read; a text without a leading number ("NF", "Not Available", "INF") and a
+// result that is not finite give 0.0.
+double priceValue(const std::string& text);
+
+}  // namespace rovezizi
+
+#endif

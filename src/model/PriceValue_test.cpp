@@ -1,0 +1,30 @@
+#include "model/PriceValue.h"
+
+#include <gtest/gtest.h>
+
+namespace rovezizi {
+namespace {
+
+TEST(PriceValueTest, UnitLettersGiveTheYearlyAmount) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"120", 120.0},          {"120Y", 120.0},      {"120y", 120.0},
+        {"120A", 120.0},         {"120a", 120.0},      {"10M", 120.0},
+        {"10m", 120.0},          {"12.50", 12.5},      {" 12", 12.0},
+        {"12.50abc", 12.5},      {"1.5M", 18.0},       {"M10", 120.0},
+        {"10MA", 120.0},         {"10AY", 10.0},       {"5YM", 60.0},
+        {"1M2", 144.0},          {"", 0.0},            {"Not Available", 0.0},
+        {"NF", 0.0},             {"NA", 0.0},          {"NO", 0.0},
+        {"INF", 0.0},            {"Info", 0.0},        {"1e999", 0.0},
+        {"nan", 0.0},            {"0x1F", 0.0},        {"1e308M", 0.0},
+        {"Y1200.00", 1200.0},    {"-10M", -120.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(priceValue(c.text), c.value) << "'" << c.text << "'";
+    }
+}
+
+}  // namespace
+}  // namespace rovezizi
