@@ -49,6 +49,21 @@ ROVEZIZI_API int ROVEZIZI_CALL addHWMA_Prices(const char *config, const char *ou
 ROVEZIZI_API int ROVEZIZI_CALL containsHWMA_Data(const char *config, char *errorBuffer,
                                                  int errorBufferLength);
 
+/* Writes the maintenance prices of the priced configuration `priced` (the
+ * output of addHWMA_Prices) into the text quote `quote`. `output` null, empty
+ * or naming `quote` itself: the new quote replaces `quote`. Result: the
+ * number of systems written into the quote (never 0), or -1. */
+ROVEZIZI_API int ROVEZIZI_CALL updateWithHWMA_Prices2(const char *quote, const char *priced,
+                                                      const char *output, char *errorBuffer,
+                                                      int errorBufferLength);
+
+/* Both jobs in one call: prices `config` into the file named `config`
+ * followed by "$$$" (left on disk), then updates `quote` from it as
+ * updateWithHWMA_Prices2 does. `config` itself is never changed. */
+ROVEZIZI_API int ROVEZIZI_CALL updateWithHWMA_Prices(const char *quote, const char *config,
+                                                     const char *output, char *errorBuffer,
+                                                     int errorBufferLength);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,29 @@
+#ifndef ROVEZIZI_API_JOBFILES_H
+#define ROVEZIZI_API_JOBFILES_H
+
+#include <string>
+#include <vector>
+
+namespace rovezizi {
+
+// The name of the temporary file through which a job replaces `input`: the
+// input's file-name part cut after its first "." and followed by "$$$"
+// ("C:\my.dir\order.rpt" gives "C:\my.dir\order.$$$"), or the whole name
+// followed by "$$$" when that part has no ".". While the name would name one
+// of `filesRead` (the job's own inputs), one more "$" is appended, so that a
+// job never writes over a file it reads.
+std::string temporaryNameFor(const std::string& input, const std::vector<std::string>& filesRead);
+
+// `name`, with "$" appended while it would name one of `filesRead`.
+std::string nameApartFrom(std::string name, const std::vector<std::string>& filesRead);
+
+// True when a job on `input` with the output name `output` replaces its input:
+// the output is null or empty, or names the input's file (in any form).
+bool replacesInput(const char* input, const char* output);
+
+// `text`, or an empty text for null.
+inline std::string orEmpty(const char* text) { return text == nullptr ? std::string() : text; }
+
+}  // namespace rovezizi
+
+#endif

@@ -1,0 +1,169 @@
+// The binding to the pricing library: loading it, looking up and caching its
+// entry points, and the wrappers that log each call and turn failures into
+// the pricing object's error text.
+#include "pricing/PriceService.h"
+
+#include "api/Pemx_HWMA.h"
+#include "log/DiagnosticLog.h"
+#include "platform/CallingConvention.h"
+#include "platform/DynamicLibrary.h"
+
+namespace rovezizi {
+namespace {
+
+using CurrencySymbolsFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, char*, char*,
+                                                        char*);
+using ProductPriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
+                                                     const char*, const char*, const char*,
+                                                     const char*, char*, int, char*, int, char*,
+                                                     int);
+using FeaturePriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
+                                                     const char*, const char*, const char*,
+                                                     const char*, char*, int, char*, int);
+
+// The product and feature entry points, looked up once per process.
+ProductPriceFunction cachedProductPrice = nullptr;
+FeaturePriceFunction cachedFeaturePrice = nullptr;
+
+// Looks up an entry point and stores a loader message as the object's error.
+template <typename Function>
+Function lookUp(Pemx_HWMA& pricing, const char* functionName) {
+    void* address = nullptr;
+    std::string message;
+    if (!loadPriceFunction(address, kPriceLibraryName, functionName, message)) {
+        pricing.storeError(message);
+        return nullptr;
+    }
+    return reinterpret_cast<Function>(address);
+}
+
+// The pricing library's answers are outside input: a buffer it filled to the
+// very end still ends with a zero byte inside its size.
+void terminateWithin(char* buffer, std::size_t size) {
+    if (size > 0) buffer[size - 1] = '\0';
+}
+
+}  // namespace
+
+bool loadPriceFunction(void*& address, const char* libraryName, const char* functionName,
+                       std::string& error) {
+    if (libraryName == nullptr || functionName == nullptr) return false;
+    LibraryHandle library = loadLibrary(libraryName);
+    if (library == nullptr) {
+        error = std::string("Unable to load DLL '") + libraryName + "'! GetLastError returned '" +
+                std::to_string(lastLibraryError()) + "'.";
+        return false;
+    }
+    address = findSymbol(library, functionName);
+    if (address == nullptr) {
+        error = std::string("Unable to load function '") + functionName + "' from DLL '" +
+                libraryName + "'!";
+        return false;
+    }
+    return true;
+}
+
+int Pemx_HWMA::getCurrencyData(const char* country, const char* language, char* currency,
+                               char* thousand, char* decimal) {
+    ROVEZIZI_LOGF("getCurrencyData() entry CC : ('%s') Language : ('%s') \n", country, language);
+    currency[0] = '\0';
+    thousand[0] = '\0';
+    decimal[0] = '\0';
+    // A pending error is kept as it is: nothing is looked up or called.
+    const auto currencySymbols =
+        hasError() ? nullptr : lookUp<CurrencySymbolsFunction>(*this, "getCurrencySymbols");
+    int result = -1;
+    if (!hasError()) {
+        result = currencySymbols(country, language, currency, thousand, decimal);
+        terminateWithin(currency, kCurrencySymbolSize);
+        terminateWithin(thousand, kThousandSeparatorSize);
+        terminateWithin(decimal, kDecimalSeparatorSize);
+        if (result < 0) setError("the XQR api does not report errors");
+    }
+    if (result < 0) {
+        ROVEZIZI_LOGF("Pemx_HWMA::getCurrencyData()() unsuccessful - the error : '%s'.\n",
+                      errorText().c_str());
+    } else {
+        ROVEZIZI_LOGF(
+            "Pemx_HWMA::getCurrencyData()() successful - the buffers : currency '%s' thousand '%s' "
+            "decimal '%s' .\n",
+            currency, thousand, decimal);
+    }
+    ROVEZIZI_LOGF("getCurrencyData()() return '%d'.\n", result);
+    return result;
+}
+
+int Pemx_HWMA::getProductHWMA_Price(const char* country, const char* pb, const char* third,
+                                    const char* machineType, const char* model,
+                                    const char* hwmaLevel, const char* wsuLevel, char* hwmaPrice,
+                                    int hwmaPriceSize, char* wsuPrice, int wsuPriceSize) {
+    ROVEZIZI_LOGF(
+        "getProductHWMA_Price() entry CC : ('%s') PB : ('%s') Type : ('%s') Model : ('%s') "
+        "HWMALevel : ('%s') WSULevel : ('%s'). \n",
+        country, pb, machineType, model, hwmaLevel, wsuLevel);
+    char error[kPriceErrorSize];
+    hwmaPrice[0] = '\0';
+    wsuPrice[0] = '\0';
+    error[0] = '\0';
+    if (cachedProductPrice == nullptr && !hasError()) {
+        cachedProductPrice = lookUp<ProductPriceFunction>(*this, "getProductHWMA_Price");
+    }
+    int result = -1;
+    if (!hasError()) {
+        result = cachedProductPrice(country, pb, third, machineType, model, hwmaLevel, wsuLevel,
+                                    hwmaPrice, hwmaPriceSize, wsuPrice, wsuPriceSize, error,
+                                    kPriceErrorSize);
+        terminateWithin(hwmaPrice, static_cast<std::size_t>(hwmaPriceSize));
+        terminateWithin(wsuPrice, static_cast<std::size_t>(wsuPriceSize));
+        terminateWithin(error, sizeof error);
+        if (result < 0) setError(std::string("XQR: ") + error);
+    }
+    if (result < 0) {
+        ROVEZIZI_LOGF("Pemx_HWMA::getProductHWMA_Price() unsuccessful - the error : '%s'.\n",
+                      errorText().c_str());
+        ROVEZIZI_LOGF("Pemx_HWMA::getProductHWMA_Price() unsuccessful - the buffers : '%s' '%s'.\n",
+                      hwmaPrice, wsuPrice);
+    } else {
+        ROVEZIZI_LOGF("Pemx_HWMA::getProductHWMA_Price() successful - the buffers : '%s' '%s'.\n",
+                      hwmaPrice, wsuPrice);
+        ROVEZIZI_LOGF("Pemx_HWMA::getProductHWMA_Price() successful - the error : '%s'.\n", error);
+    }
+    ROVEZIZI_LOGF("getProductHWMA_Price() return '%d'.\n", result);
+    return result;
+}
+
+int Pemx_HWMA::getFeatureHWMA_Price(const char* country, const char* pb, const char* third,
+                                    const char* machineType, const char* model,
+                                    const char* featureList, const char* level, char* price,
+                                    int priceSize) {
+    ROVEZIZI_LOGF(
+        "getFeatureHWMA_Price() entry CC : ('%s') PB : ('%s') Type : ('%s') Model : ('%s') "
+        "Feature : ('%s') Level : ('%s'). \n",
+        country, pb, machineType, model, featureList, level);
+    char error[kPriceErrorSize];
+    price[0] = '\0';
+    error[0] = '\0';
+    if (cachedFeaturePrice == nullptr && !hasError()) {
+        cachedFeaturePrice = lookUp<FeaturePriceFunction>(*this, "getFeatureHWMA_Price");
+    }
+    int result = -1;
+    if (!hasError()) {
+        result = cachedFeaturePrice(country, pb, third, machineType, model, featureList, level,
+                                    price, priceSize, error, kPriceErrorSize);
+        terminateWithin(price, static_cast<std::size_t>(priceSize));
+        terminateWithin(error, sizeof error);
+        if (result < 0) setError(std::string("XQR: ") + error);
+    }
+    if (result < 0) {
+        ROVEZIZI_LOGF("Pemx_HWMA::getFeatureHWMA_Price() unsuccessful - the error : '%s'.\n",
+                      errorText().c_str());
+        ROVEZIZI_LOGF("Pemx_HWMA::getFeatureHWMA_Price() unsuccessful - the buffer : '%s'.\n",
+                      price);
+    } else {
+        ROVEZIZI_LOGF("Pemx_HWMA::getFeatureHWMA_Price() successful - the buffer : '%s'.\n", price);
+    }
+    ROVEZIZI_LOGF("getFeatureHWMA_Price() return '%d'.\n", result);
+    return result;
+}
+
+}  // namespace rovezizi

@@ -1,0 +1,199 @@
+// The quote update job: writes the maintenance prices of a priced
+// configuration into the configurator's text quote.
+#include <string>
+
+#include "api/JobFiles.h"
+#include "api/Pemx_HWMA.h"
+#include "log/DiagnosticLog.h"
+#include "model/MoneyAmount.h"
+#include "quote/FeaturePrice.h"
+#include "quote/ServiceTotals.h"
+#include "quote/TXT_Config.h"
+
+namespace rovezizi {
+namespace {
+
+// The price service's answer for a price that was not found.
+constexpr const char* kNotFound = "NF";
+
+// Products of the system priced "NF", and their features priced "NF".
+std::size_t notFoundCount(const HwmaSystem& system) {
+    std::size_t count = 0;
+    for (const auto& product : system.products()) {
+        if (product->hwma == kNotFound) ++count;
+        for (const auto& feature : product->features()) {
+            if (feature->hwma() == kNotFound) ++count;
+        }
+    }
+    return count;
+}
+
+// The service offering of the system's first product that names one.
+std::string maintenanceFeatureOf(const HwmaSystem& system) {
+    for (const auto& product : system.products()) {
+        if (!product->hwmaFeature.empty()) return product->hwmaFeature;
+    }
+    return std::string();
+}
+
+// Logs every product and feature priced with `code`.
+void logPricingExceptions(const HwmaConfig& config, const std::string& code,
+                          const char* meaning) {
+    const auto logOne = [meaning](const std::string& name) {
+        const bool isFeature = name.find('-') != name.rfind('-');
+        ROVEZIZI_LOGF("Pricing Exception : Encountered a HWMA price of '%s' for %s '%s'!\n",
+                      meaning, isFeature ? "feature" : "product", name.c_str());
+    };
+    for (const auto& system : config.systems()) {
+        for (const auto& product : system->products()) {
+            if (product->hwma == code) logOne(product->name());
+            for (const auto& feature : product->features()) {
+                if (feature->hwma() == code) logOne(product->name() + "-" + feature->name());
+            }
+        }
+    }
+}
+
+// What the job placed into the quote so far.
+struct SystemPlacement {
+    int updatedSystems = 0;
+    bool notFoundSeen = false;
+    bool placedAny = false;
+    double extendedSum = 0.0;
+};
+
+}  // namespace
+
+int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pricedFileName,
+                                      const char* outputName) {
+    reset();
+    if (textQuoteName == nullptr || pricedFileName == nullptr) {
+        setError("Bad Parms");
+        return -1;
+    }
+    ROVEZIZI_LOGF("Pemx_HWMA::updateWithHWMAPrices2('%s','%s','%s') entry.\n", textQuoteName,
+                  pricedFileName, orEmpty(outputName).c_str());
+    JobClock clock;
+    clock.start();
+
+    const bool useTemporary = replacesInput(textQuoteName, outputName);
+    const std::string writeName =
+        useTemporary ? temporaryNameFor(textQuoteName, {textQuoteName, pricedFileName})
+                     : std::string(outputName);
+
+    TXT_Config quote;
+    SystemPlacement placement;
+    std::string placementError;
+    const auto keepError = [this, &placementError] {
+        if (!placementError.empty()) storeError(placementError);
+        placementError.clear();
+    };
+    const auto quoteForm = [&quote](double value) {
+        return formatAmount(value, quote.decimal, quote.thousand, 2);
+    };
+
+    if (readTextQuote(quote, textQuoteName)) {
+        if (quote.decimal.empty()) {
+            setError("Unable to add prices to a file without any prices! ");
+        } else if (readPricedConfiguration(pricedFileName)) {
+            quote.setCountry(config.country);
+            // The systems are numbered 1, 2, ... in file order.
+            const std::size_t systemCount = config.systems().size();
+            for (const auto& each : config.systems()) {
+                if (hasError()) break;
+                const HwmaSystem& system = *each;
+                const std::int32_t number = system.id();
+                const std::string feature = maintenanceFeatureOf(system);
+                const auto quoteNumber = static_cast<std::uint32_t>(number);
+                if (notFoundCount(system) != 0) {
+                    placement.notFoundSeen = true;
+                    ++placement.updatedSystems;
+                    if (setFeaturePrice(quote, quoteNumber, feature, "Not Found",
+                                        &placementError)) {
+                        placement.placedAny = true;
+                        if (systemCount > 1) {
+                            setServiceTotals(quote.findOrAddSystem(quoteNumber).totals, "No Price",
+                                             &placementError);
+                        }
+                    }
+                    keepError();
+                    continue;
+                }
+                const double unitTotal = config.hwmaTotal(number) + config.wsuTotal(number);
+                if (unitTotal == 0.0) continue;
+                ++placement.updatedSystems;
+                if (setFeaturePrice(quote, quoteNumber, feature, quoteForm(unitTotal),
+                                    &placementError)) {
+                    placement.placedAny = true;
+                    const double extended =
+                        (system.hwmaTotal() + system.wsuTotal()) * system.qty();
+                    if (extended != 0.0) {
+                        if (systemCount > 1) {
+                            setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,
+                                             quoteForm(extended), &placementError);
+                        }
+                        placement.extendedSum += extended;
+                    }
+                }
+                keepError();
+            }
+            if (!hasError()) {
+                if (placement.notFoundSeen || quote.hasNotFoundPrices()) {
+                    if (setServiceTotals(quote.summaries, "No Price", &placementError)) {
+                        placement.placedAny = true;
+                    }
+                    ROVEZIZI_LOG(
+                        "Setting Service Totals to 'No Price' since configuration contains 'Not "
+                        "Found' service price(s).");
+                } else if (placement.extendedSum != 0.0 &&
+                           setServiceTotals(quote.summaries, quoteForm(placement.extendedSum),
+                                            &placementError)) {
+                    placement.placedAny = true;
+                }
+                keepError();
+            }
+        }
+    }
+
+    if (logInitialised()) {
+        logPricingExceptions(config, "NF", "Not Found");
+        logPricingExceptions(config, "NA", "Not Available");
+        logPricingExceptions(config, "NO", "Not Offered");
+    }
+
+    if (!hasError()) {
+        if (placement.updatedSystems == 0) {
+            setError(
+                "The HWMA total was calculated to be zero due to all maintenance prices of relevant "
+                "items being either zero, 'Not Available' or 'Not Offered'.");
+        } else if (!placement.placedAny) {
+            setError("No HWMA price could be placed into the text quote");
+        } else {
+            std::ofstream output;
+            if (openOutput(writeName.c_str(), output)) {
+                const bool written = quote.writeTextQuote(output);
+                output.close();
+                if (!written || output.fail()) setError("Unable to write file " + writeName);
+            }
+        }
+    }
+
+    int result = placement.updatedSystems;
+    if (!hasError() && useTemporary) replaceInputWith(writeName, textQuoteName);
+    if (hasError()) {
+        result = -1;
+        ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(),
+                              "Pemx_HWMA::updateWithHWMA_Prices2() unsuccessful due to errors : "
+                              "'%s'.",
+                              errorText().c_str());
+    }
+    if (logInitialised()) {
+        ROVEZIZI_LOGF("\n===========Class Dump =============\n%s===========End Dump================\n",
+                      dumpText().c_str());
+        ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(),
+                              "Pemx_HWMA::updateWithHWMA_Prices2() return '%d'.", result);
+    }
+    return result;
+}
+
+}  // namespace rovezizi
