@@ -1,0 +1,107 @@
+#include "model/HwmaConfig.h"
+
+#include <utility>
+
+#include "model/DumpText.h"
+#include "model/KeyValueText.h"
+#include "records/HeaderRecord.h"
+#include "records/SystemRecord.h"
+#include "records/TextRecord.h"
+
+namespace rovezizi {
+
+HwmaConfig::HwmaConfig() : HwmaItem(0, 1, std::string(), std::string()) {}
+
+void HwmaConfig::clear() {
+    currency.clear();
+    decimal.clear();
+    thousand.clear();
+    headers_.clear();
+    systemByNumber_.clear();
+    systems_.clear();
+}
+
+void HwmaConfig::addHeader(const ConfigRecord& record) { headers_.push_back(record); }
+
+HwmaSystem& HwmaConfig::systemFor(std::int32_t number) {
+    if (HwmaSystem* found = findSystem(number)) return *found;
+    systems_.push_back(std::make_unique<HwmaSystem>(number));
+    HwmaSystem& system = *systems_.back();
+    systemByNumber_.emplace(number, &system);
+    return system;
+}
+
+HwmaSystem* HwmaConfig::findSystem(std::int32_t number) {
+    return const_cast<HwmaSystem*>(std::as_const(*this).findSystem(number));
+}
+
+const HwmaSystem* HwmaConfig::findSystem(std::int32_t number) const {
+    const auto found = systemByNumber_.find(number);
+    return found == systemByNumber_.end() ? nullptr : found->second;
+}
+
+double HwmaConfig::total(std::int32_t systemNumber,
+                         double (HwmaSystem::*systemTotal)() const) const {
+    if (systemNumber != 0) {
+        const HwmaSystem* system = findSystem(systemNumber);
+        return system == nullptr ? 0.0 : (system->*systemTotal)();
+    }
+    double sum = 0.0;
+    for (const auto& system : systems_) sum += (*system.*systemTotal)();
+    return sum;
+}
+
+double HwmaConfig::hwmaTotal(std::int32_t systemNumber) const {
+    return total(systemNumber, &HwmaSystem::hwmaTotal);
+}
+
+double HwmaConfig::wsuTotal(std::int32_t systemNumber) const {
+    return total(systemNumber, &HwmaSystem::wsuTotal);
+}
+
+bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber) {
+    const int type = record.typeCode();
+    if (systemNumber == 0) {
+        if (type == TextRecord::kTypeCode) {
+            const TextRecord text(record);
+            if (text.tag() == "EMA") takeCurrency(text.content());
+        } else if (type == HeaderRecord::kTypeCode) {
+            country = HeaderRecord(record).countryCode();
+        }
+        addHeader(record);
+        return true;
+    }
+    HwmaSystem& system = systemFor(systemNumber);
+    if (type == SystemRecord::kTypeCode) {
+        const SystemRecord opening(record);
+        system.setName(opening.typeAndModel());
+        system.setDescription(opening.description());
+        return true;
+    }
+    if (type != TextRecord::kTypeCode) return false;
+    const TextRecord text(record);
+    if (text.tag() != "EMA") return false;
+    const std::string content = text.content();
+    if (!hasKey(content, "product")) return false;
+    system.addProduct().parseProductText(content);
+    return true;
+}
+
+void HwmaConfig::takeCurrency(const std::string& text) {
+    std::string value;
+    if (findValue(text, "currency", value)) currency = value;
+    // The add job writes its currency record with the key "thousend".
+    if (findValue(text, "thousand", value) || findValue(text, "thousend", value)) {
+        thousand = value;
+    }
+    if (findValue(text, "decimal", value)) decimal = value;
+}
+
+void HwmaConfig::appendDump(std::string& dump) const {
+    dump += " Config:  '" + name() + "' currency '" + currency + "' thousand '" + thousand +
+            "' decimal '" + decimal + "' hwma total '" + totalText(hwmaTotal(0)) +
+            "' wsu total '" + totalText(wsuTotal(0)) + "' the systems : \n";
+    for (const auto& system : systems_) system->appendDump(dump);
+}
+
+}  // namespace rovezizi

@@ -1,0 +1,127 @@
+#include "model/HwmaProduct.h"
+
+#include <utility>
+
+#include "model/KeyValueText.h"
+#include "model/ListField.h"
+#include "model/NumberText.h"
+#include "model/PriceValue.h"
+#include "model/TypeModel.h"
+#include "records/PemxToken.h"
+
+namespace rovezizi {
+
+namespace {
+
+// Product and feature values are lists at ";" and feature items lists at
+// "^", both quoted with double quotes.
+PemxToken listOf(const std::string& text, const char* delimiter) {
+    return PemxToken(text, delimiter, "\"", "\"");
+}
+
+void setIfGiven(std::string& field, const std::string& token) {
+    if (!token.empty()) field = token;
+}
+
+void setIfGiven(std::uint32_t& field, const std::string& token) {
+    if (!token.empty()) field = unsignedValue(token);
+}
+
+}  // namespace
+
+HwmaProduct::HwmaProduct(std::string name, std::string description, std::int32_t id)
+    : HwmaItem(id, 1, std::move(name), std::move(description)) {
+    if (!this->name().empty()) applyTypeModelDefaults();
+}
+
+void HwmaProduct::applyTypeModelDefaults() {
+    const TypeModel* defaults = findTypeModel(name());
+    if (defaults == nullptr) return;
+    if (warranty == 0) warranty = defaults->warrantyYears;
+    if (baseHwma.empty()) baseHwma = defaults->baseHwma;
+    if (hwmaFeature.empty()) hwmaFeature = defaults->serviceOffering;
+}
+
+HwmaFeature& HwmaProduct::featureFor(const std::string& name) {
+    const auto found = featureByName_.find(name);
+    if (found != featureByName_.end()) return *found->second;
+    features_.push_back(std::make_unique<HwmaFeature>(name));
+    HwmaFeature& feature = *features_.back();
+    featureByName_.emplace(name, &feature);
+    return feature;
+}
+
+void HwmaProduct::parseProductText(const std::string& text) {
+    std::string value;
+    if (!findValue(text, "product", value)) return;
+    const PemxToken fields = listOf(value, ";");
+    if (!fields.token(1).empty()) {
+        setName(fields.token(1));
+        applyTypeModelDefaults();
+    }
+    setIfGiven(carriedField, fields.token(2));
+    setIfGiven(hwmaFeature, fields.token(3));
+    setIfGiven(hwmaHierarchy, fields.token(4));
+    setIfGiven(baseHwma, fields.token(5));
+    setIfGiven(warranty, fields.token(6));
+    setIfGiven(duration, fields.token(7));
+    setIfGiven(desiredHwma, fields.token(8));
+    setIfGiven(desiredWsu, fields.token(9));
+    setIfGiven(hwma, fields.token(10));
+    setIfGiven(wsu, fields.token(11));
+    parseFeatures(text);
+}
+
+std::string HwmaProduct::productText() const {
+    std::string text = "product=" + listField(name()) + ";" + listField(carriedField) + ";" +
+                       listField(hwmaFeature) + ";" + listField(hwmaHierarchy) + ";" +
+                       listField(baseHwma) + ";" + std::to_string(warranty) + ";" +
+                       std::to_string(duration) + ";" + listField(desiredHwma) + ";" +
+                       listField(desiredWsu) + ";" + listField(hwma) + ";" + listField(wsu);
+    for (const auto& feature : features_) text += "^" + feature->featureText();
+    if (!features_.empty()) text += "^";
+    return text;
+}
+
+std::size_t HwmaProduct::parseFeatures(const std::string& text) {
+    const PemxToken items = listOf(text, "^");
+    std::size_t count = 0;
+    std::string value;
+    for (std::size_t position = 1; position <= items.count(); ++position) {
+        if (!valueAfterKey(items.token(position), "feature", value)) continue;
+        const PemxToken fields = listOf(value, ";");
+        HwmaFeature& feature = featureFor(fields.token(1));
+        const std::uint32_t quantity = unsignedValue(fields.token(2));
+        if (feature.qty() != 0) {
+            feature.setQty(feature.qty() + quantity);
+        } else {
+            feature.setHwma(fields.token(3));
+            feature.setQty(quantity);
+        }
+        ++count;
+    }
+    return count;
+}
+
+double HwmaProduct::hwmaTotal() const {
+    const std::int32_t years = static_cast<std::int32_t>(duration - warranty);
+    if (years <= 0) return 0.0;
+    double featureTotal = 0.0;
+    for (const auto& feature : features_) {
+        featureTotal += feature->hwmaTotal(static_cast<std::uint32_t>(years));
+    }
+    return priceValue(hwma) * years + featureTotal;
+}
+
+double HwmaProduct::wsuTotal() const { return priceValue(wsu) * warranty; }
+
+void HwmaProduct::appendDump(std::string& dump) const {
+    dump += "   Product:  '" + name() + "' hwma feature '" + hwmaFeature + "' hwma hierarchy '" +
+            hwmaHierarchy + "' req. hwma '" + desiredHwma + "' req. wsu '" + desiredWsu +
+            "' base hwma '" + baseHwma + "' duration '" + std::to_string(duration) +
+            "' warranty '" + std::to_string(warranty) + "' hwma '" + hwma + "' wsu '" + wsu +
+            "' the features : \n";
+    for (const auto& feature : features_) feature->appendDump(dump);
+}
+
+}  // namespace rovezizi

@@ -1,0 +1,45 @@
+#ifndef ROVEZIZI_MODEL_HWMASYSTEM_H
+#define ROVEZIZI_MODEL_HWMASYSTEM_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/HwmaItem.h"
+#include "model/HwmaProduct.h"
+
+namespace rovezizi {
+
+// One system of a priced configuration: its number (fixed at creation), its
+// group quantity, name and description, and the products it owns in file
+// order (the same type-model may occur more than once).
+class HwmaSystem : public HwmaItem {
+public:
+    // System number `id` with quantity 1, no name, description or products.
+    explicit HwmaSystem(std::int32_t id);
+
+    using HwmaItem::setDescription;
+    using HwmaItem::setName;
+    using HwmaItem::setQty;
+
+    const std::vector<std::unique_ptr<HwmaProduct>>& products() const { return products_; }
+
+    // Appends an empty product (no name, so no defaults) and gives it.
+    HwmaProduct& addProduct();
+
+    // The sums of the products' totals. The system's quantity takes no part.
+    double hwmaTotal() const;
+    double wsuTotal() const;
+
+    // Appends the system's line of the class dump and the lines of its
+    // products.
+    void appendDump(std::string& dump) const;
+
+private:
+    std::vector<std::unique_ptr<HwmaProduct>> products_;
+};
+
+}  // namespace rovezizi
+
+#endif
