@@ -1,0 +1,140 @@
+#include "quote/FeaturePrice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rovezizi {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kFeatureLine = "0021  Maintenance service            N/C";
+
+// A quote whose system 1 shows `detail` as its detail lines.
+TXT_Config quoteWith(const Lines& detail) {
+    TXT_Config quote;
+    quote.addLine("System 1 Hardware Configuration");
+    for (const std::string& line : detail) quote.addLine(line);
+    return quote;
+}
+
+const Lines& detailOf(const TXT_Config& quote) { return quote.systems().front()->rest; }
+
+TEST(FeaturePrice, ThePriceEndsWhereNoChargeEnded) {
+    struct Case {
+        std::string featureLine;
+        std::string price;
+        std::string want;
+    };
+    const Case cases[] = {
+        {kFeatureLine, "1.234,50", "0021  Maintenance service       1.234,50   OTC"},
+        {kFeatureLine, "12,345.67", "0021  Maintenance service      12,345.67   OTC"},
+        {kFeatureLine, "1'234.50", "0021  Maintenance service       1'234.50   OTC"},
+        {kFeatureLine, "1 234,50", "0021  Maintenance service       1 234,50   OTC"},
+        {kFeatureLine, "12.346", "0021  Maintenance service         12.346   OTC"},
+        {kFeatureLine, "Not Found", "0021  Maintenance service      Not Found"},
+        // Prices narrower than "N/C" leave none of it showing.
+        {kFeatureLine, "95", "0021  Maintenance service             95   OTC"},
+        {kFeatureLine, "5", "0021  Maintenance service              5   OTC"},
+        {"0021 N/C", "100", "0021 100   OTC"},
+        // Prices wider than the text up to "N/C" start at column 1.
+        {"0021 N/C", "2.345,00", "2.345,00   OTC"},
+        {"0021 N/C", "12.345,00", "12.345,00   OTC"},
+        {"0021 N/C", "1.234.567,00", "1.234.567,00   OTC"},
+        {"0021 N/C", "Not Found", "Not Found"},
+    };
+    for (const Case& c : cases) {
+        TXT_Config quote = quoteWith({"Initial Service Products", c.featureLine});
+        std::string error;
+        EXPECT_TRUE(setFeaturePrice(quote, 1, "5309-M14-0021", c.price, &error)) << c.price;
+        EXPECT_EQ(detailOf(quote).back(), c.want) << c.featureLine << " / " << c.price;
+        EXPECT_EQ(error, "") << c.price;
+    }
+}
+
+TEST(FeaturePrice, EveryFeatureLineOfTheSectionAndNoneBeforeIt) {
+    TXT_Config quote = quoteWith({
+        kFeatureLine,
+        "0001 Group A Initial Service Products",
+        "0021  Maintenance service            N/C",
+        "0022  Other service                  N/C",
+        "0021  Maintenance, second line       N/C",
+    });
+    EXPECT_TRUE(setFeaturePrice(quote, 1, "5309-M14-0021", "1.234,50", nullptr));
+    EXPECT_EQ(detailOf(quote), (Lines{
+                                   "System 1 Hardware Configuration",
+                                   kFeatureLine,
+                                   "0001 Group A Initial Service Products",
+                                   "0021  Maintenance service       1.234,50   OTC",
+                                   "0022  Other service                  N/C",
+                                   "0021  Maintenance, second line  1.234,50   OTC",
+                               }));
+}
+
+TEST(FeaturePrice, KeyOfTheFeatureCode) {
+    TXT_Config quote = quoteWith({"Initial Service Products", "XYZ   Service         N/C"});
+    EXPECT_TRUE(setFeaturePrice(quote, 1, "XYZ", "Not Found", nullptr));
+    EXPECT_EQ(detailOf(quote).back(), "XYZ   Service   Not Found");
+
+    std::string error;
+    EXPECT_FALSE(setFeaturePrice(quote, 1, "5309-0021", "1,00", &error));
+    EXPECT_EQ(error, "TXT File - HWMA Feature '5309 0021' not found");
+}
+
+TEST(FeaturePrice, FailuresChangeNoLineAndSayWhy) {
+    struct Case {
+        std::string name;
+        Lines detail;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"no service products section",
+         {kFeatureLine},
+         "Unable to locate service products section"},
+        {"no line of the feature",
+         {"Initial Service Products", "0022  Other service   N/C"},
+         "TXT File - HWMA Feature '0021' not found"},
+        {"the feature line shows no N/C",
+         {"Initial Service Products", "0021  Maintenance service   n/c"},
+         "TXT File - HWMA Feature '0021' not followed by 'N/C'"},
+    };
+    for (const Case& c : cases) {
+        TXT_Config quote = quoteWith(c.detail);
+        const Lines before = detailOf(quote);
+        std::string error;
+        EXPECT_FALSE(setFeaturePrice(quote, 1, "5309-M14-0021", "1.234,50", &error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(detailOf(quote), before) << c.name;
+        EXPECT_FALSE(setFeaturePrice(quote, 1, "5309-M14-0021", "1.234,50", nullptr)) << c.name;
+    }
+}
+
+TEST(FeaturePrice, SystemWithoutDetailLines) {
+    TXT_Config quote;
+    quote.addLine("Quotation 4711");
+    std::string error = "earlier";
+    EXPECT_FALSE(setFeaturePrice(quote, 4, "5309-M14-0021", "1.234,50", &error));
+    EXPECT_EQ(error, "earlier");
+    ASSERT_EQ(quote.systems().size(), 1u);
+    EXPECT_EQ(quote.systems()[0]->id(), 4);
+    EXPECT_TRUE(quote.systems()[0]->totals.empty());
+    EXPECT_TRUE(quote.systems()[0]->rest.empty());
+}
+
+TEST(FeaturePrice, HostileLines) {
+    using namespace std::string_literals;
+    const std::string wide = "0021" + std::string(10'000'000, ' ') + "N/C";
+    const std::string bytes = "0021\0\xff  N/C"s;
+    TXT_Config quote = quoteWith({"Initial Service Products", wide, bytes, "N/C"});
+    EXPECT_TRUE(setFeaturePrice(quote, 1, "0021", "1.234,50", nullptr));
+    EXPECT_EQ(detailOf(quote)[2], "0021" + std::string(9'999'995, ' ') + "1.234,50   OTC");
+    EXPECT_EQ(detailOf(quote)[3], bytes);  // word 1 is not the key
+
+    EXPECT_TRUE(setFeaturePrice(quote, 1, "0021\0\xff"s, "7,00", nullptr));
+    EXPECT_EQ(detailOf(quote)[3], "0021\0\xff 7,00   OTC"s);
+}
+
+}  // namespace
+}  // namespace rovezizi

@@ -1,0 +1,30 @@
+#include "quote/QuoteLineKinds.h"
+
+#include <limits>
+
+#include "quote/QuoteWords.h"
+
+namespace rovezizi {
+
+std::uint32_t systemHeadingNumber(std::string_view line) {
+    if (!wordIs(line, 1, "System") || wordCount(line) < 4) return 0;
+    constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t number = 0;
+    for (char c : wordAt(line, 2)) {
+        if (c < '0' || c > '9') return 0;
+        const auto digit = static_cast<std::uint32_t>(c - '0');
+        number = number > (kLargest - digit) / 10 ? kLargest : number * 10 + digit;
+    }
+    return number;
+}
+
+bool isDetailHeading(std::string_view line) {
+    return systemHeadingNumber(line) != 0 && wordAt(line, 4) != "Summary";
+}
+
+bool isServiceStart(std::string_view line) {
+    return (wordIs(line, 1, "Initial") && wordIs(line, 2, "Service")) ||
+           (wordIs(line, 4, "Initial") && wordIs(line, 5, "Service"));
+}
+
+}  // namespace rovezizi

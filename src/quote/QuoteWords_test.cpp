@@ -1,0 +1,43 @@
+#include "quote/QuoteWords.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace rovezizi {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(QuoteWords, SplitsAtTheSixWhiteSpaceCharacters) {
+    const std::string line = " \tone\rtwo\n\vthree\f four  ";
+    EXPECT_EQ(wordCount(line), 4u);
+    EXPECT_EQ(wordAt(line, 1), "one");
+    EXPECT_EQ(wordAt(line, 3), "three");
+    EXPECT_EQ(wordAt(line, 4), "four");
+    EXPECT_EQ(wordFromEnd(line, 1), "four");
+    EXPECT_EQ(wordFromEnd(line, 4), "one");
+}
+
+TEST(QuoteWords, NulAndHighBytesBelongToWords) {
+    const std::string line = "a\0b \xe2\x82\xac\xff"s;
+    EXPECT_EQ(wordCount(line), 2u);
+    EXPECT_EQ(wordAt(line, 1), "a\0b"s);
+    EXPECT_EQ(wordFromEnd(line, 1), "\xe2\x82\xac\xff");
+}
+
+TEST(QuoteWords, MissingWordsAreEmptyAndMatchNothing) {
+    const std::string line = "System 2";
+    EXPECT_EQ(wordAt(line, 0), "");
+    EXPECT_EQ(wordAt(line, 3), "");
+    EXPECT_EQ(wordFromEnd(line, 0), "");
+    EXPECT_EQ(wordFromEnd(line, 3), "");
+    EXPECT_EQ(wordCount("   \t  "), 0u);
+    EXPECT_EQ(wordAt("   ", 1), "");
+    EXPECT_TRUE(wordIs(line, 2, "2"));
+    EXPECT_FALSE(wordIs(line, 3, ""));
+    EXPECT_FALSE(wordIs(line, 1, "system"));
+}
+
+}  // namespace
+}  // namespace rovezizi

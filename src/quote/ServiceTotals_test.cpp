@@ -1,0 +1,224 @@
+#include "quote/ServiceTotals.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rovezizi {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kRule = "____________________________________";  // 36 underscores
+const std::string kServiceHeading = "            Service Section Totals";
+const std::string kOverallHeading = "            Overall System Order";
+
+// The two totals sections of a summary, with the configurator's amount
+// lines: `listPrice` under the service totals heading, `netPrice` after
+// "Net Charges", `orderPrice` under the overall order heading.
+Lines totalsSections(const std::string& listPrice, const std::string& netPrice,
+                     const std::string& orderPrice) {
+    return {kServiceHeading, listPrice, kRule,           "Net Charges",
+            netPrice,        kRule,     kOverallHeading, orderPrice,
+            kRule};
+}
+
+// The same summary with the three "Extended HWMA" lines and the net line.
+Lines withExtended(const std::string& listPrice, const std::string& netPrice,
+                   const std::string& orderPrice, const std::string& firstLine,
+                   const std::string& secondLine, const std::string& netLine) {
+    return {kServiceHeading, listPrice,  kRule,      firstLine,  "Net Charges",
+            netPrice,        kRule,      secondLine, netLine,    kOverallHeading,
+            orderPrice,      kRule,      firstLine};
+}
+
+TEST(ServiceTotals, ExtendedLinesLineUpWithTheQuotesAmounts) {
+    struct Case {
+        std::string name;
+        std::string listPrice;
+        std::string netPrice;
+        std::string price;
+        std::string firstLine;
+        std::string secondLine;
+        std::string netLine;
+    };
+    const Case cases[] = {
+        {"currency after the amount",
+         "Purchase                      1.234,56 EUR",
+         "Purchase                      1.111,11 EUR",
+         "567,89",
+         "            Extended HWMA       567,89 EUR",
+         "            Extended HWMA       567,89 EUR",
+         "    Overall service order (Net Charges)   "},
+        {"glued currency",
+         "Purchase                   $12,345.67",
+         "Purchase                    $1,345.67",
+         "1,000.00",
+         "            Extended HWMA   $1,000.00",
+         "            Extended HWMA   $1,000.00",
+         "    Overall service order (Net Charge"},
+        {"currency word before the amount",
+         "Purchase                  CHF 1'234.50",
+         "Purchase                  CHF 1'111.10",
+         "1'000.00",
+         "            Extended HWMA CHF 1'000.00",
+         "            Extended HWMA CHF 1'000.00",
+         "    Overall service order (Net Charges"},
+        {"digit groups as words",
+         "Purchase                  EUR 1 234,56",
+         "Purchase                  EUR 1 111,11",
+         "1 000,00",
+         "            Extended HWMA EUR 1 000,00",
+         "            Extended HWMA EUR 1 000,00",
+         "    Overall service order (Net Charges"},
+        {"net amounts without digit groups",
+         "Purchase                      1.234,56 EUR",
+         "Purchase                       1111,11 EUR",
+         "1.234,50",
+         "            Extended HWMA      1234,50 EUR",
+         "            Extended HWMA      1234,50 EUR",
+         "    Overall service order (Net Charges)   "},
+        {"a word in place of the price",
+         "Purchase                      1.234,56 EUR",
+         "Purchase                      1.111,11 EUR",
+         "No Price",
+         "            Extended HWMA     No Price    ",
+         "            Extended HWMA     No Price    ",
+         "    Overall service order (Net Charges)   "},
+        {"Swedish whole amounts",
+         "Purchase                     12.345,00 SEK",
+         "Purchase                     11.111,00 SEK",
+         "12.346",
+         "            Extended HWMA       12.346 SEK",
+         "            Extended HWMA       12.346 SEK",
+         "    Overall service order (Net Charges)   "},
+    };
+    for (const Case& c : cases) {
+        const std::string orderPrice = c.listPrice;
+        Lines lines = totalsSections(c.listPrice, c.netPrice, orderPrice);
+        std::string error;
+        EXPECT_TRUE(setServiceTotals(lines, c.price, &error)) << c.name;
+        EXPECT_EQ(error, "") << c.name;
+        EXPECT_EQ(lines, withExtended(c.listPrice, c.netPrice, orderPrice, c.firstLine,
+                                      c.secondLine, c.netLine))
+            << c.name;
+    }
+}
+
+// The first line copies the first amount line with decimals anywhere in the
+// list, the second the first such line after "Net Charges".
+TEST(ServiceTotals, EachLineHasTheLayoutOfItsOwnAmounts) {
+    Lines lines = {
+        kServiceHeading,
+        "Purchase                   $12,345.67",
+        kRule,
+        "Net Charges",
+        "Purchase                 1.111,11 EUR",
+        kRule,
+    };
+    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "1,000.00", nullptr));
+    EXPECT_EQ(lines, (Lines{
+                         kServiceHeading,
+                         "Purchase                   $12,345.67",
+                         kRule,
+                         "            Extended HWMA   $1,000.00",
+                         "Net Charges",
+                         "Purchase                 1.111,11 EUR",
+                         kRule,
+                         "            Extended HWMA1,000.00 EUR",
+                         "    Overall service order (Net Charge",
+                     }));
+}
+
+TEST(ServiceTotals, WhereTheLinesGo) {
+    struct Case {
+        std::string name;
+        std::string section;
+        Lines lines;
+        Lines want;
+    };
+    const std::string amount = "Purchase                      1.234,56 EUR";
+    const std::string extended = "            Extended HWMA       567,89 EUR";
+    const std::string net = "    Overall service order (Net Charges)   ";
+    const Case cases[] = {
+        {"a line naming the overall order comes between",
+         "Service Section Totals",
+         {kServiceHeading, amount, kRule, "Net Charges", amount, "Overall figures", kRule},
+         {kServiceHeading, amount, kRule, extended, "Net Charges", amount, "Overall figures",
+          kRule, extended}},
+        {"the line below the first inserted one is passed over",
+         "Service Section Totals",
+         {kServiceHeading, amount, kRule, kRule, "Net Charges", amount, kRule},
+         {kServiceHeading, amount, kRule, extended, kRule, "Net Charges", amount, kRule, extended,
+          net}},
+        {"only one separator after the heading",
+         "Service Section Totals",
+         {"Net Charges", amount, kServiceHeading, kRule + "____", "after"},
+         {"Net Charges", amount, kServiceHeading, kRule + "____", extended, "after"}},
+        {"the overall order gets one line",
+         "Overall System Order",
+         {kRule, kOverallHeading, amount, kRule, "Net Charges", amount, kRule},
+         {kRule, kOverallHeading, amount, kRule, extended, "Net Charges", amount, kRule}},
+        {"no amount lines at all",
+         "Service Section Totals",
+         {kServiceHeading, kRule, "x", kRule},
+         {kServiceHeading, kRule, "            Extended HWMA", "x", kRule,
+          "            Extended HWMA", "    Overall service order"}},
+    };
+    for (const Case& c : cases) {
+        Lines lines = c.lines;
+        EXPECT_TRUE(insertExtendedLine(lines, c.section, "567,89", nullptr)) << c.name;
+        EXPECT_EQ(lines, c.want) << c.name;
+    }
+}
+
+TEST(ServiceTotals, FailuresSayWhy) {
+    const std::string amount = "Purchase                      1.234,56 EUR";
+    struct Case {
+        std::string name;
+        Lines lines;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"no heading", {amount, kRule}, "Section 'Service Section Totals' not found"},
+        {"separator only before the heading",
+         {kRule, kServiceHeading, amount},
+         "Section 'Service Section Totals' not followed by terminating line"},
+    };
+    for (const Case& c : cases) {
+        Lines lines = c.lines;
+        std::string error;
+        EXPECT_FALSE(setServiceTotals(lines, "567,89", &error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_FALSE(insertExtendedLine(lines, "Service Section Totals", "567,89", nullptr));
+    }
+}
+
+TEST(ServiceTotals, TheServiceTotalsStayWhenTheOverallOrderFails) {
+    const std::string amount = "Purchase                      1.234,56 EUR";
+    Lines lines = {kServiceHeading, amount, kRule};
+    std::string error;
+    EXPECT_FALSE(setServiceTotals(lines, "567,89", &error));
+    EXPECT_EQ(error, "Section 'Overall System Order' not found");
+    EXPECT_EQ(lines, (Lines{kServiceHeading, amount, kRule,
+                            "            Extended HWMA       567,89 EUR"}));
+}
+
+TEST(ServiceTotals, HostileLines) {
+    using namespace std::string_literals;
+    const std::string wide = "Purchase" + std::string(10'000'000, ' ') + "1.234,56 EUR";
+    const std::string bytes =
+        "Purchase\0\x80"s + std::string(20, ' ') + "1.234,56 \xe2\x82\xac";
+    Lines lines = {kServiceHeading, wide, kRule, "Net Charges", bytes, kRule};
+    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "5,00", nullptr));
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[3], "            Extended HWMA" + std::string(9'999'987, ' ') + "5,00 EUR");
+    EXPECT_EQ(lines[7], "            Extended HWMA         5,00 \xe2\x82\xac");
+    EXPECT_EQ(lines[8], std::string("    Overall service order (Net Charges)") +
+                            std::string(wide.size() - 39, ' '));
+}
+
+}  // namespace
+}  // namespace rovezizi
