@@ -1,0 +1,433 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ConfigFixture.h"
+#include "JobFixture.h"
+#include "api/Pemx_HWMA.h"
+#include "rovezizi.h"
+
+namespace rovezizi {
+namespace {
+
+using namespace test;
+
+// A priced product text: hwma and wsu per year, warranty and duration years.
+std::string pricedProduct(const std::string& typeModel, const std::string& feature,
+                          const std::string& hwma, const std::string& wsu,
+                          const std::string& features = "") {
+    return textLine("EMA", "product=" + typeModel + ";;" + feature + ";;L;1;3;HW3;WS1;" + hwma +
+                               ";" + wsu + "^" + features);
+}
+
+std::string pricedFile(const std::vector<std::string>& systemLines,
+                       const std::string& country = "DE") {
+    std::vector<std::string> lines{headerLine(country), classificationLine(),
+                                   textLine("EMA", "currency=EUR^thousend=.^decimal=,^")};
+    lines.insert(lines.end(), systemLines.begin(), systemLines.end());
+    return fileOf(lines);
+}
+
+// A quote's totals sections in the notation of `amount` (an amount line
+// "Purchase  Total <amount>").
+std::vector<std::string> totalsSections(const std::string& amountLine) {
+    return {"Service Section Totals",
+            "  ____________________________________",
+            amountLine,
+            "  ____________________________________",
+            "Net Charges",
+            amountLine,
+            "Overall System Order",
+            "  ____________________________________",
+            amountLine};
+}
+
+std::vector<std::string> detail(unsigned system, const std::string& key) {
+    const std::string n = std::to_string(system);
+    return {"System " + n + " Hardware Configuration",
+            "0021     Maintenance line before the section       N/C",
+            "Initial Service",
+            key + "     Maintenance service                       N/C",
+            "0100     Installation                              N/C"};
+}
+
+std::vector<std::string> quoteOf(const std::string& amountLine, unsigned systems) {
+    std::vector<std::string> lines{"Overall Summary"};
+    const auto sections = totalsSections(amountLine);
+    lines.insert(lines.end(), sections.begin(), sections.end());
+    for (unsigned s = 1; s <= systems; ++s) {
+        lines.push_back("System " + std::to_string(s) + " Price Summary");
+        lines.insert(lines.end(), sections.begin(), sections.end());
+    }
+    for (unsigned s = 1; s <= systems; ++s) {
+        const auto lines2 = detail(s, s == 1 ? "0021" : "0022");
+        lines.insert(lines.end(), lines2.begin(), lines2.end());
+    }
+    return lines;
+}
+
+class UpdateQuote : public JobTest {
+protected:
+    // Runs the job from quote.txt and priced.rpt into out.txt.
+    int run(const std::vector<std::string>& quote, const std::string& priced) {
+        writeFile("quote.txt", fileOf(quote));
+        writeFile("priced.rpt", priced);
+        Pemx_HWMA pricing;
+        const int result = pricing.updateWithHWMA_Prices2("quote.txt", "priced.rpt", "out.txt");
+        error = pricing.errorText();
+        output = readTextFile("out.txt");
+        return result;
+    }
+    std::string error;
+    std::string output;
+};
+
+std::string padded(std::string line, std::size_t length) {
+    line.resize(length, ' ');
+    return line;
+}
+
+const std::string kEuroLine = "Purchase  Total                              1.234,56 EUR";
+
+TEST_F(UpdateQuote, OneSystemWithAGroupQuantity) {
+    const int result =
+        run(quoteOf(kEuroLine, 1),
+            pricedFile({systemLine("Server", "4711", "K2B"), textLine("REP", "GROUP002003ABC0012"),
+                        pricedProduct("4711-K2B", "", "100", "50")}));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(output, fileOf({
+                          "Overall Summary",
+                          "Service Section Totals",
+                          "  ____________________________________",
+                          "            Extended HWMA                      500,00 EUR",
+                          kEuroLine,
+                          "  ____________________________________",
+                          "            Extended HWMA                      500,00 EUR",
+                          padded("    Overall service order (Net Charges)", kEuroLine.size()),
+                          "Net Charges",
+                          kEuroLine,
+                          "Overall System Order",
+                          "  ____________________________________",
+                          "            Extended HWMA                      500,00 EUR",
+                          kEuroLine,
+                          "System 1 Price Summary",
+                          "Service Section Totals",
+                          "  ____________________________________",
+                          kEuroLine,
+                          "  ____________________________________",
+                          "Net Charges",
+                          kEuroLine,
+                          "Overall System Order",
+                          "  ____________________________________",
+                          kEuroLine,
+                          "System 1 Hardware Configuration",
+                          "0021     Maintenance line before the section       N/C",
+                          "Initial Service",
+                          "0021     Maintenance service                    250,00   OTC",
+                          "0100     Installation                              N/C",
+                      }));
+}
+
+// One system whose unit total is 1234.5 (hwma 600/year for two years, wsu
+// 34.5), in the notations a quote may print its amounts in: the feature line
+// and the overall "Extended HWMA" lines follow the quote's own layout.
+TEST_F(UpdateQuote, WritesAmountsInTheQuotesOwnNotation) {
+    struct Case {
+        const char* amountLine;
+        const char* featureLine;
+        const char* extendedLine;  // both overall "Extended HWMA" lines
+    } cases[] = {
+        {"Purchase                                     1.234,56 EUR",
+         "0022     Maintenance service                  1.234,50   OTC",
+         "            Extended HWMA                    1.234,50 EUR"},
+        {"Purchase                                       $12,345.67",
+         "0022     Maintenance service                  1,234.50   OTC",
+         "            Extended HWMA                       $1,234.50"},
+        {"Purchase                                   CHF 1'234.50",
+         "0022     Maintenance service                  1'234.50   OTC",
+         "            Extended HWMA                  CHF 1'234.50"},
+        {"Purchase                                  EUR 1 234,56",
+         "0022     Maintenance service                  1 234,50   OTC",
+         "            Extended HWMA                 EUR 1 234,50"},
+        // net amounts without digit groups get none
+        {"Purchase                                      1234,56 EUR",
+         "0022     Maintenance service                   1234,50   OTC",
+         "            Extended HWMA                     1234,50 EUR"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> quote = quoteOf(c.amountLine, 1);
+        quote[quote.size() - 2] = "0022     Maintenance service                       N/C";
+        const int result =
+            run(quote, pricedFile({systemLine("Server", "4712", "K2B"),
+                                   pricedProduct("4712-K2B", "", "600", "34.5")}));
+        EXPECT_EQ(result, 1) << error;
+        const std::string text = output;
+        EXPECT_NE(text.find(std::string("\n") + c.featureLine + "\n"), std::string::npos)
+            << c.amountLine << "\n" << text;
+        EXPECT_NE(text.find(std::string("  ____________________________________\n") +
+                            c.extendedLine + "\n" + c.amountLine),
+                  std::string::npos)
+            << c.amountLine << "\n" << text;
+        EXPECT_NE(text.find(std::string("  ____________________________________\n") +
+                            c.extendedLine + "\n    Overall service order"),
+                  std::string::npos)
+            << c.amountLine << "\n" << text;
+    }
+}
+
+TEST_F(UpdateQuote, WritesOnlySystemsWithAPriceAndTheirOwnSummaries) {
+    const int result = run(quoteOf(kEuroLine, 2),
+                           pricedFile({systemLine("Server", "4711", "K2B"),
+                                       pricedProduct("4711-K2B", "", "40", "20"),
+                                       systemLine("Storage", "4712", "K2B"),
+                                       pricedProduct("4712-K2B", "", "NA", "NO")}));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(result, 1);
+    const std::string extended = "            Extended HWMA                      100,00 EUR";
+    const std::string overall = padded("    Overall service order (Net Charges)", extended.size());
+    EXPECT_EQ(output, fileOf({
+                          "Overall Summary",
+                          "Service Section Totals",
+                          "  ____________________________________",
+                          extended,
+                          kEuroLine,
+                          "  ____________________________________",
+                          extended,
+                          overall,
+                          "Net Charges",
+                          kEuroLine,
+                          "Overall System Order",
+                          "  ____________________________________",
+                          extended,
+                          kEuroLine,
+                          "System 1 Price Summary",
+                          "Service Section Totals",
+                          "  ____________________________________",
+                          extended,
+                          kEuroLine,
+                          "  ____________________________________",
+                          extended,
+                          overall,
+                          "Net Charges",
+                          kEuroLine,
+                          "Overall System Order",
+                          "  ____________________________________",
+                          extended,
+                          kEuroLine,
+                          // each system's lines stand together
+                          "System 1 Hardware Configuration",
+                          "0021     Maintenance line before the section       N/C",
+                          "Initial Service",
+                          "0021     Maintenance service                    100,00   OTC",
+                          "0100     Installation                              N/C",
+                          "System 2 Price Summary",
+                          "Service Section Totals",
+                          "  ____________________________________",
+                          kEuroLine,
+                          "  ____________________________________",
+                          "Net Charges",
+                          kEuroLine,
+                          "Overall System Order",
+                          "  ____________________________________",
+                          kEuroLine,
+                          "System 2 Hardware Configuration",
+                          "0021     Maintenance line before the section       N/C",
+                          "Initial Service",
+                          "0022     Maintenance service                       N/C",
+                          "0100     Installation                              N/C",
+                      }));
+}
+
+TEST_F(UpdateQuote, APriceNotFoundShowsInsteadOfTheTotals) {
+    const int result = run(
+        quoteOf(kEuroLine, 2),
+        pricedFile({systemLine("Server", "4711", "K2B"),
+                    pricedProduct("4711-K2B", "", "100", "50", "feature=F1;1;NF^"),
+                    systemLine("Storage", "4712", "K2B"), pricedProduct("4712-K2B", "", "40", "20")}));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(result, 2);
+    EXPECT_NE(output.find("\n0021     Maintenance service                 Not Found\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("\n0022     Maintenance service                    100,00   OTC\n"),
+              std::string::npos)
+        << output;
+    const std::string noPrice = "            Extended HWMA                    No Price";
+    const std::string hundred = "            Extended HWMA                      100,00 EUR";
+    // the overall summary and system 1 show "No Price", system 2 its own total
+    const std::size_t system2 = output.find("System 2 Price Summary");
+    EXPECT_EQ(output.find(noPrice),
+              output.find("Service Section Totals\n  ____________________________________\n" +
+                          noPrice));
+    EXPECT_LT(output.rfind(noPrice), system2);
+    EXPECT_GT(output.find(hundred), system2);
+    const std::string logged = log();
+    EXPECT_NE(logged.find("]: Setting Service Totals to 'No Price' since configuration contains "
+                          "'Not Found' service price(s).\n"),
+              std::string::npos);
+    EXPECT_NE(logged.find("]: Pricing Exception : Encountered a HWMA price of 'Not Found' for "
+                          "feature '4711-K2B-F1'!\n"),
+              std::string::npos)
+        << logged;
+}
+
+TEST_F(UpdateQuote, NotFoundInTheQuoteItselfGivesNoPriceOverall) {
+    std::vector<std::string> quote = quoteOf(kEuroLine, 1);
+    quote.back() = "0100     Installation                        Not found";
+    EXPECT_EQ(run(quote, pricedFile({systemLine("Server", "4711", "K2B"),
+                                     pricedProduct("4711-K2B", "", "40", "20")})),
+              1);
+    EXPECT_NE(output.find("\n" +
+                          padded("            Extended HWMA                    No Price",
+                                 kEuroLine.size()) +
+                          "\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("\n0021     Maintenance service                    100,00   OTC\n"),
+              std::string::npos);
+}
+
+TEST_F(UpdateQuote, SwedishAmountsAreWholeAndGroupedByPeriods) {
+    std::vector<std::string> quote = quoteOf(kEuroLine, 1);
+    EXPECT_EQ(run(quote, pricedFile({systemLine("Server", "4711", "K2B"),
+                                     pricedProduct("4711-K2B", "", "6172.8", "0")},
+                                    "SE")),
+              1)
+        << error;
+    EXPECT_NE(output.find("\n0021     Maintenance service                    12.346   OTC\n"),
+              std::string::npos)
+        << output;
+}
+
+TEST_F(UpdateQuote, ASystemTheQuoteDoesNotShowIsCountedButNotSummed) {
+    EXPECT_EQ(run(quoteOf(kEuroLine, 1),
+                  pricedFile({systemLine("Server", "4711", "K2B"),
+                              pricedProduct("4711-K2B", "", "40", "20"),
+                              systemLine("Storage", "4712", "K2B"),
+                              pricedProduct("4712-K2B", "", "400", "200")})),
+              2)
+        << error;
+    EXPECT_NE(output.find("\n            Extended HWMA                      100,00 EUR\n"),
+              std::string::npos)
+        << output;
+}
+
+TEST_F(UpdateQuote, ReplacesTheQuoteInPlaceAndLeavesNoTemporaryFile) {
+    const std::string priced =
+        pricedFile({systemLine("Server", "4711", "K2B"), pricedProduct("4711-K2B", "", "40", "20")});
+    const std::string quote = fileOf(quoteOf(kEuroLine, 1));
+    writeFile("priced.rpt", priced);
+    const char* outputs[] = {nullptr, "", "quote.txt", "./quote.txt"};
+    for (const char* name : outputs) {
+        writeFile("quote.txt", quote);
+        Pemx_HWMA pricing;
+        EXPECT_EQ(pricing.updateWithHWMA_Prices2("quote.txt", "priced.rpt", name), 1)
+            << pricing.errorText();
+        const std::string replaced = readTextFile("quote.txt");
+        EXPECT_NE(replaced.find("100,00   OTC"), std::string::npos) << (name ? name : "null");
+        EXPECT_FALSE(fileExists("quote.$$$"));
+    }
+
+    writeFile("quote.txt", quote);
+    Pemx_HWMA pricing;
+    EXPECT_EQ(pricing.updateWithHWMA_Prices2("quote.txt", "priced.rpt", "new.txt"), 1);
+    EXPECT_EQ(readFile("quote.txt"), quote);
+    EXPECT_NE(readTextFile("new.txt").find("100,00   OTC"), std::string::npos);
+}
+
+TEST_F(UpdateQuote, FailsWithAClearTextAndWritesNothing) {
+    const std::string priced =
+        pricedFile({systemLine("Server", "4711", "K2B"), pricedProduct("4711-K2B", "", "40", "20")});
+    const std::vector<std::string> quote = quoteOf(kEuroLine, 1);
+    const auto without = [&quote](const std::string& text) {
+        std::vector<std::string> lines;
+        for (const std::string& line : quote) {
+            if (line.find(text) == std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> quote;
+        std::string priced;
+        std::string error;
+    } cases[] = {
+        {"no amount with a decimal separator", without("Purchase"), priced,
+         "Unable to add prices to a file without any prices! "},
+        {"a priced file without header", quote, fileOf({systemLine("S", "4711", "K2B")}),
+         "File 'priced.rpt' does not have the expected header!"},
+        {"no service products section", without("Initial Service"), priced,
+         "Unable to locate service products section"},
+        {"no line of the maintenance feature", without("Maintenance service"), priced,
+         "TXT File - HWMA Feature '0021' not found"},
+        {"the feature line without N/C",
+         [&] {
+             auto lines = quote;
+             lines[lines.size() - 2] = "0021     Maintenance service";
+             return lines;
+         }(),
+         priced, "TXT File - HWMA Feature '0021' not followed by 'N/C'"},
+        {"no totals section", without("Service Section Totals"), priced,
+         "Section 'Service Section Totals' not found"},
+        {"a totals section without separator", without("____"), priced,
+         "Section 'Service Section Totals' not followed by terminating line"},
+        {"every price zero or not offered", quote,
+         pricedFile({systemLine("S", "4711", "K2B"), pricedProduct("4711-K2B", "", "NO", "0")}),
+         "The HWMA total was calculated to be zero due to all maintenance prices of relevant "
+         "items being either zero, 'Not Available' or 'Not Offered'."},
+        {"nothing placed: no detail sections", without("Hardware Configuration"), priced,
+         "No HWMA price could be placed into the text quote"},
+    };
+    for (const Case& c : cases) {
+        std::remove("out.txt");
+        EXPECT_EQ(run(c.quote, c.priced), -1) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+        EXPECT_FALSE(fileExists("out.txt")) << c.what;
+    }
+
+    struct Names {
+        const char* quote;
+        const char* priced;
+        const char* error;
+    } names[] = {
+        {nullptr, "priced.rpt", "Bad Parms"},
+        {"quote.txt", nullptr, "Bad Parms"},
+        {"missing.txt", "priced.rpt", "Unable to open file missing.txt"},
+        {"quote.txt", "missing.rpt", "Unable to open file missing.rpt"},
+    };
+    for (const Names& n : names) {
+        Pemx_HWMA pricing;
+        EXPECT_EQ(pricing.updateWithHWMA_Prices2(n.quote, n.priced, "out.txt"), -1);
+        EXPECT_EQ(pricing.errorText(), n.error);
+        EXPECT_FALSE(fileExists("out.txt"));
+    }
+}
+
+TEST_F(UpdateQuote, LogsTheClassDumpAndItsReturnLine) {
+    EXPECT_EQ(run(quoteOf(kEuroLine, 1),
+                  pricedFile({systemLine("Server", "4711", "K2B"),
+                              pricedProduct("4711-K2B", "", "40", "20", "feature=F1;2;5^")})),
+              1);
+    const std::string logged = log();
+    EXPECT_NE(logged.find("]: Pemx_HWMA::updateWithHWMAPrices2('quote.txt','priced.rpt','out.txt') "
+                          "entry.\n"),
+              std::string::npos);
+    EXPECT_NE(logged.find("]: \n===========Class Dump =============\n"
+                          "Pemx_HWMA: records read '5' error buffer '' the hwma configuration : \n"
+                          " Config:  '' currency 'EUR' thousand '.' decimal ',' hwma total "
+                          "'100.00' wsu total '20.00' the systems : \n"
+                          "  System:  '4711K2B' qty '1' hwma total '100.00' wsu total '20.00' "
+                          "the products : \n"),
+              std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("    Feature:  'F1' description '' qty: 2 hwma: 5\n"
+                          "===========End Dump================\n"),
+              std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("]: Pemx_HWMA::updateWithHWMA_Prices2() return '1'. Elapsed time: "),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace rovezizi
