@@ -257,9 +257,9 @@ TEST_F(UpdateQuote, APriceNotFoundShowsInsteadOfTheTotals) {
     const std::string hundred = "            Extended HWMA                      100,00 EUR";
     // the overall summary and system 1 show "No Price", system 2 its own total
     const std::size_t system2 = output.find("System 2 Price Summary");
-    EXPECT_EQ(output.find(noPrice),
-              output.find("Service Section Totals\n  ____________________________________\n" +
-                          noPrice));
+    EXPECT_EQ(output.find("Service Section Totals\n  ____________________________________\n" +
+                          noPrice),
+              output.find("Service Section Totals"));
     EXPECT_LT(output.rfind(noPrice), system2);
     EXPECT_GT(output.find(hundred), system2);
     const std::string logged = log();
