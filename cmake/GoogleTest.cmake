@@ -16,4 +16,8 @@ function(rovezizi_test name)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ROVEZIZI_TEST_DIR})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "LD_LIBRARY_PATH=${ROVEZIZI_TEST_DIR};ROVEZIZI_TEST_BIN=${ROVEZIZI_BIN_DIR}")
+    if(WIN32)
+        # The logging switch lives in the one registry of the Wine prefix.
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK registry)
+    endif()
 endfunction()
