@@ -1,0 +1,83 @@
+// The entry points of the stand-in pricing library: the pricing library's
+// calling contract, answered from the price catalogue.
+
+#include <cstdlib>
+#include <exception>
+
+#include "platform/CallingConvention.h"
+#include "platform/DynamicLibrary.h"
+#include "xqr/BufferText.h"
+#include "xqr/CatalogueLocation.h"
+#include "xqr/PriceCatalogue.h"
+
+namespace rovezizi {
+namespace {
+
+// Any address inside this library tells the library's own file.
+const char kAddressInLibrary = 0;
+
+// Read at the first call of the process and kept until it ends.
+const PriceCatalogue& catalogue() {
+    static const PriceCatalogue instance = PriceCatalogue::read(
+        catalogueFileName(std::getenv(kCatalogueVariable), modulePathOf(&kAddressInLibrary)));
+    return instance;
+}
+
+// Nothing may be thrown out of an entry point: called inside a catch block,
+// turns what was thrown (out of memory while reading the catalogue) into a
+// failure with its text.
+int unexpectedFailure(char* error, int errorSize) {
+    try {
+        throw;
+    } catch (const std::exception& thrown) {
+        writeBufferText(thrown.what(), error, errorSize);
+    } catch (...) {
+        writeBufferText("unexpected failure", error, errorSize);
+    }
+    return -1;
+}
+
+}  // namespace
+}  // namespace rovezizi
+
+extern "C" {
+
+XQR_EXPORT int ROVEZIZI_STDCALL getCurrencySymbols(const char* country, const char* language,
+                                                   char* currency, char* thousand, char* decimal) {
+    try {
+        return rovezizi::catalogue().currencySymbols(country, language, currency, thousand,
+                                                     decimal);
+    } catch (...) {
+        return -1;
+    }
+}
+
+XQR_EXPORT int ROVEZIZI_STDCALL getProductHWMA_Price(const char* country, const char* pb,
+                                                     const char* /*third*/, const char* type,
+                                                     const char* model, const char* hwmaLevel,
+                                                     const char* wsuLevel, char* hwmaPrice,
+                                                     int hwmaSize, char* wsuPrice, int wsuSize,
+                                                     char* error, int errorSize) {
+    try {
+        return rovezizi::catalogue().productPrices(country, pb, type, model, hwmaLevel, wsuLevel,
+                                                   hwmaPrice, hwmaSize, wsuPrice, wsuSize, error,
+                                                   errorSize);
+    } catch (...) {
+        return rovezizi::unexpectedFailure(error, errorSize);
+    }
+}
+
+XQR_EXPORT int ROVEZIZI_STDCALL getFeatureHWMA_Price(const char* country, const char* pb,
+                                                     const char* /*third*/, const char* type,
+                                                     const char* model, const char* featureList,
+                                                     const char* level, char* price, int priceSize,
+                                                     char* error, int errorSize) {
+    try {
+        return rovezizi::catalogue().featurePrices(country, pb, type, model, featureList, level,
+                                                   price, priceSize, error, errorSize);
+    } catch (...) {
+        return rovezizi::unexpectedFailure(error, errorSize);
+    }
+}
+
+}  // extern "C"

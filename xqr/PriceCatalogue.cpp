@@ -1,0 +1,418 @@
+#include "xqr/PriceCatalogue.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+#include "xqr/BufferText.h"
+#include "xqr/CatalogueLine.h"
+
+namespace rovezizi {
+namespace {
+
+// The columns of each row kind: its name, how many keys follow it, and how
+// many texts may follow the result (trailing texts may be left out).
+struct RowShape {
+    std::string_view name;
+    std::size_t keys;
+    std::size_t texts;
+};
+
+constexpr RowShape kShapes[] = {
+    {"currency", 2, 3},     // country, language | symbol, thousand, decimal
+    {"product", 6, 3},      // country, pb, type, model, hwma level, wsu level | hwma, wsu, error
+    {"feature", 6, 2},      // country, pb, type, model, feature, level | price, error
+    {"featurelist", 6, 2},  // country, pb, type, model, feature list, level | prices, error
+};
+
+// The buffers that the contract gives the currency call, and what goes in them.
+constexpr std::int32_t kCurrencySizes[] = {10, 10, 80};
+constexpr const char* kCurrencyTexts[] = {"currency symbol", "thousands separator",
+                                          "decimal separator"};
+
+// Offsets into the catalogue's text are 32 bits wide.
+constexpr std::uint64_t kLargestContent = std::numeric_limits<std::uint32_t>::max();
+
+std::string_view textOf(const char* text) {
+    return text == nullptr ? std::string_view() : text;
+}
+
+std::string placeOf(const std::string& fileName, std::size_t line) {
+    std::string place = "price catalogue '" + fileName + "'";
+    if (line != 0) place += " line " + std::to_string(line);
+    return place;
+}
+
+bool parseResult(std::string_view text, std::int32_t& result) {
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, result);
+    return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end;
+}
+
+// A hash of a kind, the combination of exact keys and their texts, the same
+// for a row and for a call with the same texts. Each key's length goes into
+// it, so that keys cannot run into each other.
+std::uint32_t hashKeys(std::uint8_t kind, std::uint8_t mask, const std::string_view* keys,
+                       std::size_t count) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = (std::uint64_t{kind} << 8 | mask) * kMultiplier;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (((mask >> i) & 1u) == 0) continue;
+        const std::string_view key = keys[i];
+        mix(key.size());
+        std::size_t at = 0;
+        for (; at + 8 <= key.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + at, 8);
+            mix(word);
+        }
+        if (at < key.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + at, key.size() - at);
+            mix(word);
+        }
+    }
+    hash ^= hash >> 32;
+    return static_cast<std::uint32_t>(hash);
+}
+
+std::size_t exactKeys(std::uint8_t mask) {
+    std::size_t count = 0;
+    for (; mask != 0; mask = static_cast<std::uint8_t>(mask >> 1)) count += mask & 1u;
+    return count;
+}
+
+// The order in which a call tries the combinations of exact keys: more exact
+// keys first; among as many, the one exact at the first key where they differ.
+bool triedBefore(std::uint8_t a, std::uint8_t b) {
+    if (exactKeys(a) != exactKeys(b)) return exactKeys(a) > exactKeys(b);
+    const unsigned differing = static_cast<unsigned>(a ^ b);
+    const unsigned lowest = differing & (~differing + 1u);
+    return (a & lowest) != 0;
+}
+
+std::int32_t failWith(const std::string& text, char* error, std::int32_t errorSize) {
+    writeBufferText(text, error, errorSize);
+    return -1;
+}
+
+struct Output {
+    std::string_view text;
+    char* buffer;
+    std::int32_t size;
+    const char* what;
+};
+
+// Writes an answer's texts when every price text fits its buffer; a price
+// that does not fit turns the answer into a failure rather than being cut.
+template <std::size_t N>
+std::int32_t deliver(std::int32_t result, const std::string& place, const Output (&outputs)[N],
+                     std::string_view errorText, char* error, std::int32_t errorSize) {
+    for (const Output& output : outputs) {
+        if (!fitsBuffer(output.text, output.buffer, output.size)) {
+            return failWith(
+                place + ": no room for " + output.what + " (" + std::to_string(output.text.size()) +
+                    " characters) in a buffer of " + std::to_string(output.size) + " bytes",
+                error, errorSize);
+        }
+    }
+    for (const Output& output : outputs) writeBufferText(output.text, output.buffer, output.size);
+    writeBufferText(errorText, error, errorSize);
+    return result;
+}
+
+std::size_t countLines(const std::vector<char>& content) {
+    std::size_t lines = 1;
+    const char* position = content.data();
+    const char* const end = position + content.size();
+    while (position < end) {
+        const void* newline = std::memchr(position, '\n', static_cast<std::size_t>(end - position));
+        if (newline == nullptr) break;
+        ++lines;
+        position = static_cast<const char*>(newline) + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+PriceCatalogue::PriceCatalogue(const std::string& fileName, std::vector<char> content)
+    : fileName_(fileName), content_(std::move(content)) {}
+
+PriceCatalogue PriceCatalogue::read(const std::string& fileName) {
+    std::ifstream file(fileName, std::ios::binary);
+    std::vector<char> content;
+    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    while (file.is_open()) {
+        const std::size_t size = content.size();
+        content.resize(size + kChunk);
+        file.read(content.data() + size, static_cast<std::streamsize>(kChunk));
+        content.resize(size + static_cast<std::size_t>(file.gcount()));
+        if (!file) break;
+    }
+    // Not opened, or a read that failed (a folder, for one) rather than ended.
+    if (!file.is_open() || file.bad()) {
+        PriceCatalogue unread(fileName, std::vector<char>());
+        unread.problem_ = placeOf(fileName, 0) + " cannot be read";
+        return unread;
+    }
+    PriceCatalogue catalogue(fileName, std::move(content));
+    catalogue.indexContent();
+    return catalogue;
+}
+
+PriceCatalogue PriceCatalogue::parse(const std::string& fileName, std::string_view content) {
+    PriceCatalogue catalogue(fileName, std::vector<char>(content.begin(), content.end()));
+    catalogue.indexContent();
+    return catalogue;
+}
+
+void PriceCatalogue::indexContent() {
+    if (std::uint64_t{content_.size()} > kLargestContent) {
+        problem_ = placeOf(fileName_, 0) + " is larger than 4 GiB";
+        content_ = std::vector<char>();
+        return;
+    }
+    const std::size_t lines = countLines(content_);
+    rows_.reserve(lines);
+    std::size_t slots = 16;
+    while (slots < 2 * lines) slots *= 2;
+    table_.assign(slots, 0);
+
+    char* const data = content_.data();
+    const std::size_t size = content_.size();
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::size_t position = std::string_view(data, size).substr(0, 3) == byteOrderMark ? 3 : 0;
+    std::vector<CatalogueField> fields;
+    std::uint32_t number = 0;
+    while (position < size) {
+        const void* newline = std::memchr(data + position, '\n', size - position);
+        const std::size_t end =
+            newline == nullptr ? size
+                               : static_cast<std::size_t>(static_cast<const char*>(newline) - data);
+        std::size_t length = end - position;
+        if (length > 0 && data[position + length - 1] == '\r') --length;
+        if (!addLine(data + position, length, ++number, fields)) {
+            content_ = std::vector<char>();
+            rows_ = std::vector<Row>();
+            table_ = std::vector<std::uint64_t>();
+            for (std::vector<std::uint8_t>& masks : masks_) masks.clear();
+            return;
+        }
+        position = end + 1;
+    }
+    for (std::vector<std::uint8_t>& masks : masks_) {
+        std::sort(masks.begin(), masks.end(), triedBefore);
+    }
+}
+
+bool PriceCatalogue::addLine(char* line, std::size_t length, std::uint32_t number,
+                             std::vector<CatalogueField>& fields) {
+    const std::string_view whole(line, length);
+    const std::size_t start = whole.find_first_not_of(" \t");
+    if (start == std::string_view::npos || whole[start] == '#') return true;
+    const auto fail = [&](const std::string& what) {
+        problem_ = placeOf(fileName_, number) + ": " + what;
+        return false;
+    };
+    std::string problem;
+    if (!splitCatalogueLine(line, length, fields, problem)) return fail(problem);
+
+    const std::string_view name = fields[0].text;
+    std::uint8_t kind = 0;
+    while (kind < kKindCount && name != kShapes[kind].name) ++kind;
+    if (kind == kKindCount) return fail("unknown row kind '" + std::string(name) + "'");
+    const RowShape& shape = kShapes[kind];
+    const std::size_t least = shape.keys + 2;
+    const std::size_t most = least + shape.texts;
+    if (fields.size() < least || fields.size() > most) {
+        return fail("a " + std::string(name) + " row has " + std::to_string(least) + " to " +
+                    std::to_string(most) + " fields, this one " + std::to_string(fields.size()));
+    }
+
+    Row row;
+    row.line = number;
+    row.kind = static_cast<Kind>(kind);
+    const std::string_view result = fields[shape.keys + 1].text;
+    if (!parseResult(result, row.result)) {
+        return fail("the result '" + std::string(result) + "' is not a whole number of 32 bits");
+    }
+    const auto spanOf = [this](std::string_view text) {
+        return Span{static_cast<std::uint32_t>(text.data() - content_.data()),
+                    static_cast<std::uint32_t>(text.size())};
+    };
+    for (std::size_t i = 0; i < shape.keys; ++i) {
+        const CatalogueField& field = fields[i + 1];
+        row.keys[i] = spanOf(field.text);
+        if (!field.isWildcard()) row.mask = static_cast<std::uint8_t>(row.mask | (1u << i));
+    }
+    for (std::size_t i = least; i < fields.size(); ++i)
+        row.texts[i - least] = spanOf(fields[i].text);
+    if (kind == kCurrency) {
+        for (std::size_t i = 0; i < shape.texts; ++i) {
+            const std::size_t limit = static_cast<std::size_t>(kCurrencySizes[i]) - 1;
+            if (row.texts[i].length > limit) {
+                return fail(std::string("the ") + kCurrencyTexts[i] + " has more than " +
+                            std::to_string(limit) + " characters");
+            }
+        }
+    }
+
+    rows_.push_back(row);
+    if (!placeRow(static_cast<std::uint32_t>(rows_.size() - 1), hashOf(row))) return false;
+    std::vector<std::uint8_t>& masks = masks_[kind];
+    if (std::find(masks.begin(), masks.end(), row.mask) == masks.end()) masks.push_back(row.mask);
+    return true;
+}
+
+std::string_view PriceCatalogue::text(Span span) const {
+    return std::string_view(content_.data() + span.offset, span.length);
+}
+
+std::uint32_t PriceCatalogue::hashOf(const Row& row) const {
+    std::string_view keys[6];
+    for (std::size_t i = 0; i < 6; ++i) keys[i] = text(row.keys[i]);
+    return hashKeys(row.kind, row.mask, keys, kShapes[row.kind].keys);
+}
+
+bool PriceCatalogue::hasKeys(const Row& row, Kind kind, std::uint8_t mask,
+                             const std::string_view* keys) const {
+    if (row.kind != kind || row.mask != mask) return false;
+    for (std::size_t i = 0; i < kShapes[kind].keys; ++i) {
+        if (((mask >> i) & 1u) != 0 && text(row.keys[i]) != keys[i]) return false;
+    }
+    return true;
+}
+
+bool PriceCatalogue::placeRow(std::uint32_t index, std::uint32_t hash) {
+    if (2 * (placed_ + 1) > table_.size()) growTable();
+    const Row& row = rows_[index];
+    std::string_view keys[6];
+    for (std::size_t i = 0; i < 6; ++i) keys[i] = text(row.keys[i]);
+    const std::size_t last = table_.size() - 1;
+    std::size_t slot = hash & last;
+    for (; table_[slot] != 0; slot = (slot + 1) & last) {
+        if (static_cast<std::uint32_t>(table_[slot] >> 32) != hash) continue;
+        const Row& earlier = rows_[static_cast<std::uint32_t>(table_[slot]) - 1];
+        if (hasKeys(earlier, row.kind, row.mask, keys)) {
+            problem_ = placeOf(fileName_, row.line) + ": the same keys as line " +
+                       std::to_string(earlier.line);
+            return false;
+        }
+    }
+    table_[slot] = (std::uint64_t{hash} << 32) | (std::uint64_t{index} + 1);
+    ++placed_;
+    return true;
+}
+
+void PriceCatalogue::growTable() {
+    std::vector<std::uint64_t> grown(std::max<std::size_t>(16, 2 * table_.size()), 0);
+    const std::size_t last = grown.size() - 1;
+    for (const std::uint64_t entry : table_) {
+        if (entry == 0) continue;
+        std::size_t slot = static_cast<std::uint32_t>(entry >> 32) & last;
+        while (grown[slot] != 0) slot = (slot + 1) & last;
+        grown[slot] = entry;
+    }
+    table_.swap(grown);
+}
+
+const PriceCatalogue::Row* PriceCatalogue::find(Kind kind, const std::string_view* keys) const {
+    if (table_.empty()) return nullptr;
+    const std::size_t last = table_.size() - 1;
+    for (const std::uint8_t mask : masks_[kind]) {
+        const std::uint32_t hash = hashKeys(kind, mask, keys, kShapes[kind].keys);
+        for (std::size_t slot = hash & last; table_[slot] != 0; slot = (slot + 1) & last) {
+            if (static_cast<std::uint32_t>(table_[slot] >> 32) != hash) continue;
+            const Row& row = rows_[static_cast<std::uint32_t>(table_[slot]) - 1];
+            if (hasKeys(row, kind, mask, keys)) return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::int32_t PriceCatalogue::currencySymbols(const char* country, const char* language,
+                                             char* currency, char* thousand, char* decimal) const {
+    char* const buffers[] = {currency, thousand, decimal};
+    for (std::size_t i = 0; i < 3; ++i) clearBufferText(buffers[i], kCurrencySizes[i]);
+    if (!problem_.empty()) return -1;
+    const std::string_view keys[] = {textOf(country), textOf(language)};
+    const Row* row = find(kCurrency, keys);
+    if (row == nullptr) return -1;
+    // The texts were held to the buffer sizes when the catalogue was read.
+    for (std::size_t i = 0; i < 3; ++i) {
+        writeBufferText(text(row->texts[i]), buffers[i], kCurrencySizes[i]);
+    }
+    return row->result;
+}
+
+std::int32_t PriceCatalogue::productPrices(const char* country, const char* pb, const char* type,
+                                           const char* model, const char* hwmaLevel,
+                                           const char* wsuLevel, char* hwmaPrice,
+                                           std::int32_t hwmaSize, char* wsuPrice,
+                                           std::int32_t wsuSize, char* error,
+                                           std::int32_t errorSize) const {
+    clearBufferText(hwmaPrice, hwmaSize);
+    clearBufferText(wsuPrice, wsuSize);
+    clearBufferText(error, errorSize);
+    if (!problem_.empty()) return failWith(problem_, error, errorSize);
+    const std::string_view keys[] = {textOf(country), textOf(pb),        textOf(type),
+                                     textOf(model),   textOf(hwmaLevel), textOf(wsuLevel)};
+    const Row* row = find(kProduct, keys);
+    if (row == nullptr) return 0;
+    const Output outputs[] = {{text(row->texts[0]), hwmaPrice, hwmaSize, "the HWMA price"},
+                              {text(row->texts[1]), wsuPrice, wsuSize, "the WSU price"}};
+    return deliver(row->result, placeOf(fileName_, row->line), outputs, text(row->texts[2]), error,
+                   errorSize);
+}
+
+std::int32_t PriceCatalogue::featurePrices(const char* country, const char* pb, const char* type,
+                                           const char* model, const char* featureList,
+                                           const char* level, char* prices, std::int32_t pricesSize,
+                                           char* error, std::int32_t errorSize) const {
+    clearBufferText(prices, pricesSize);
+    clearBufferText(error, errorSize);
+    if (!problem_.empty()) return failWith(problem_, error, errorSize);
+    std::string_view keys[] = {textOf(country), textOf(pb),          textOf(type),
+                               textOf(model),   textOf(featureList), textOf(level)};
+    if (const Row* whole = find(kFeatureList, keys)) {
+        const Output outputs[] = {
+            {text(whole->texts[0]), prices, pricesSize, "the feature prices"}};
+        return deliver(whole->result, placeOf(fileName_, whole->line), outputs,
+                       text(whole->texts[1]), error, errorSize);
+    }
+
+    std::string composed;
+    std::int64_t sum = 0;
+    const Row* failed = nullptr;
+    for (std::string_view rest = keys[4]; !rest.empty();) {
+        const std::size_t bang = rest.find('!');
+        keys[4] = rest.substr(0, bang);
+        rest.remove_prefix(bang == std::string_view::npos ? rest.size() : bang + 1);
+        if (const Row* entry = find(kFeature, keys)) {
+            composed += text(entry->texts[0]);
+            if (entry->result >= 0) {
+                sum += entry->result;
+            } else if (failed == nullptr) {
+                failed = entry;
+            }
+        }
+        composed += '!';
+    }
+    const std::int32_t result = failed != nullptr
+                                    ? failed->result
+                                    : static_cast<std::int32_t>(std::min<std::int64_t>(
+                                          sum, std::numeric_limits<std::int32_t>::max()));
+    const Output outputs[] = {{composed, prices, pricesSize, "the feature prices"}};
+    return deliver(result, placeOf(fileName_, 0), outputs,
+                   failed != nullptr ? text(failed->texts[1]) : std::string_view(), error,
+                   errorSize);
+}
+
+}  // namespace rovezizi
