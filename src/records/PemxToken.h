@@ -39,6 +39,9 @@ public:
 
 private:
     void split();
+    // The part [first, last) of the source without its blanks and strip
+    // quotes at both ends.
+    std::string cleanToken(std::size_t first, std::size_t last) const;
 
     std::string source_;
     std::string delimiter_;

@@ -1,0 +1,138 @@
+#include "records/ConfigRecord.h"
+
+#include <cstring>
+#include <istream>
+#include <ostream>
+
+namespace rovezizi {
+
+namespace {
+
+// Lines are collected in blocks of this size before they reach the record, so
+// that a typical line costs the record one allocation at most.
+constexpr std::size_t kReadBlock = 128;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+void ConfigRecord::makeBlank(std::size_t length, char fill) {
+    text_.assign(length == 0 ? 1 : length, fill);
+}
+
+void ConfigRecord::assignCounted(std::size_t count, const char* text) {
+    text_.assign(count, '\0');
+    if (text == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < count && text[i] != '\0'; ++i) {
+        text_[i] = text[i];
+    }
+}
+
+void ConfigRecord::assignText(const char* text) {
+    if (text == nullptr) {
+        text_.clear();
+    } else {
+        text_.assign(text);
+    }
+}
+
+void ConfigRecord::assignPadded(std::size_t length, const char* text, char fill) {
+    assignCounted(length, text);
+    const std::size_t copied = std::strlen(text_.c_str());
+    text_.replace(copied, length - copied, length - copied, fill);
+}
+
+void ConfigRecord::appendText(const char* text, std::size_t count) {
+    if (text != nullptr) {
+        text_.append(text, count);
+    }
+}
+
+void ConfigRecord::appendRecord(const ConfigRecord& record) {
+    text_.append(record.text_);
+}
+
+void ConfigRecord::appendFill(std::size_t count, char fill) {
+    text_.append(count, fill);
+}
+
+std::size_t ConfigRecord::visibleLength() const {
+    return std::strlen(text_.c_str());
+}
+
+int ConfigRecord::typeCode() const {
+    if (text_.size() < 2 || !isDigit(text_[0]) || !isDigit(text_[1])) {
+        return -1;
+    }
+    return (text_[0] - '0') * 10 + (text_[1] - '0');
+}
+
+void ConfigRecord::setTypeCode(int code) {
+    if (text_.size() < 2 || code < 0) {
+        return;
+    }
+    const int twoDigits = code % 100;
+    text_[0] = static_cast<char>('0' + twoDigits / 10);
+    text_[1] = static_cast<char>('0' + twoDigits % 10);
+}
+
+int ConfigRecord::readLine(std::istream& in, char delimiter) {
+    using Traits = std::istream::traits_type;
+    text_.clear();
+    // One sentry for the whole line, then the stream buffer directly: the
+    // same unformatted reads as get(), without a sentry per character.
+    const std::istream::sentry ready(in, true);
+    if (!ready) {
+        return 0;
+    }
+    std::streambuf* source = in.rdbuf();
+    char block[kReadBlock];
+    std::size_t used = 0;
+    for (;;) {
+        const Traits::int_type next = source->sbumpc();
+        if (Traits::eq_int_type(next, Traits::eof())) {
+            in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+            break;
+        }
+        const char c = Traits::to_char_type(next);
+        if (c == delimiter) {
+            break;
+        }
+        block[used++] = c;
+        if (used == kReadBlock) {
+            text_.append(block, used);
+            used = 0;
+        }
+    }
+    text_.append(block, used);
+    return in.fail() ? 0 : 1;
+}
+
+bool ConfigRecord::writeLine(std::ostream& out) const {
+    out.write(text_.c_str(), static_cast<std::streamsize>(visibleLength()));
+    out.put('\n');
+    out.flush();
+    return !out.fail();
+}
+
+bool ConfigRecord::convertFrom(const ConfigRecord& source, bool accepted, std::size_t blankLength) {
+    if (accepted) {
+        *this = source;
+        return true;
+    }
+    makeBlank(blankLength);
+    kindWord_ = 0;
+    return false;
+}
+
+void ConfigRecord::makeBlankOfType(std::size_t length, int code) {
+    makeBlank(length);
+    kindWord_ = 0;
+    setTypeCode(code);
+}
+
+}  // namespace rovezizi

@@ -1,0 +1,142 @@
+#include "records/PemxToken.h"
+
+#include <ostream>
+#include <string_view>
+#include <utility>
+
+namespace rovezizi {
+
+namespace {
+
+// The token lists the system splits (feature lists, product values,
+// key-value items) fit in this without growing.
+constexpr std::size_t kExpectedTokens = 100;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Counts the occurrences of `quote` that lie wholly inside [from, end),
+// left to right without overlap, and moves `from` to `end` less what could
+// still be the start of an occurrence crossing `end`: a token that grows
+// past `end` is counted on from there, so no character is scanned twice.
+std::size_t countQuotes(std::string_view text, std::string_view quote, std::size_t& from,
+                        std::size_t end) {
+    const std::string_view inside = text.substr(0, end);
+    std::size_t count = 0;
+    for (std::size_t at = inside.find(quote, from); at != std::string_view::npos;
+         at = inside.find(quote, from)) {
+        ++count;
+        from = at + quote.size();
+    }
+    const std::size_t keep = quote.size() - 1;
+    if (end > from + keep) {
+        from = end - keep;
+    }
+    return count;
+}
+
+bool startsWith(const std::string& text, std::size_t first, std::size_t last,
+                const std::string& part) {
+    return last - first >= part.size() && text.compare(first, part.size(), part) == 0;
+}
+
+bool endsWith(const std::string& text, std::size_t first, std::size_t last,
+              const std::string& part) {
+    return last - first >= part.size() && text.compare(last - part.size(), part.size(), part) == 0;
+}
+
+}  // namespace
+
+PemxToken::PemxToken(std::string source, std::string delimiter, std::string stripQuote,
+                     std::string groupingQuote)
+    : source_(std::move(source)),
+      delimiter_(std::move(delimiter)),
+      stripQuote_(std::move(stripQuote)),
+      groupingQuote_(std::move(groupingQuote)) {
+    split();
+}
+
+const std::string& PemxToken::token(std::size_t position) const {
+    static const std::string kNone;
+    if (position == 0 || position > tokens_.size()) {
+        return kNone;
+    }
+    return tokens_[position - 1];
+}
+
+void PemxToken::setDelimiter(const std::string& delimiter) {
+    if (delimiter != delimiter_) {
+        delimiter_ = delimiter;
+        split();
+    }
+}
+
+void PemxToken::setStripQuote(const std::string& stripQuote) {
+    if (stripQuote != stripQuote_) {
+        stripQuote_ = stripQuote;
+        split();
+    }
+}
+
+void PemxToken::setGroupingQuote(const std::string& groupingQuote) {
+    if (groupingQuote != groupingQuote_) {
+        groupingQuote_ = groupingQuote;
+        split();
+    }
+}
+
+void PemxToken::dump(std::ostream& out) const {
+    out << "-->PemxToken : '" << source_ << "'\n";
+    for (std::size_t p = 1; p <= tokens_.size(); ++p) {
+        out << "  Token " << p << " : " << tokens_[p - 1] << '\n';
+    }
+}
+
+// The source is walked once with positions into it: each token is found by
+// its bounds and copied out once, and quotes are counted only over the
+// characters a token gains.
+void PemxToken::split() {
+    constexpr std::size_t npos = std::string::npos;
+    tokens_.clear();
+    tokens_.reserve(kExpectedTokens);
+    const std::size_t size = source_.size();
+    std::size_t start = 0;
+    while (start < size) {
+        // An empty delimiter never occurs: the rest is one token.
+        std::size_t cut = delimiter_.empty() ? npos : source_.find(delimiter_, start);
+        std::size_t quoteScan = start;
+        std::size_t quotes = 0;
+        while (cut != npos && !groupingQuote_.empty()) {
+            quotes += countQuotes(source_, groupingQuote_, quoteScan, cut);
+            if (quotes % 2 == 0) {
+                break;
+            }
+            // The delimiter stands inside quotes: the token runs on to the
+            // next one, or to the end of the source when the quote stays open.
+            cut = source_.find(delimiter_, cut + 1);
+        }
+        tokens_.push_back(cleanToken(start, cut == npos ? size : cut));
+        start = cut == npos ? size : cut + delimiter_.size();
+    }
+}
+
+std::string PemxToken::cleanToken(std::size_t first, std::size_t last) const {
+    while (first < last && isBlank(source_[first])) {
+        ++first;
+    }
+    while (last > first && isBlank(source_[last - 1])) {
+        --last;
+    }
+    if (!stripQuote_.empty()) {
+        while (startsWith(source_, first, last, stripQuote_)) {
+            first += stripQuote_.size();
+        }
+        while (endsWith(source_, first, last, stripQuote_)) {
+            last -= stripQuote_.size();
+        }
+    }
+    return source_.substr(first, last - first);
+}
+
+}  // namespace rovezizi

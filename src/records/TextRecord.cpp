@@ -1,0 +1,53 @@
+#include "records/TextRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "records/FieldCodecs.h"
+
+namespace rovezizi {
+
+namespace {
+
+constexpr std::size_t kKeptPrefix = 13;
+
+}  // namespace
+
+TextRecord::TextRecord(const ConfigRecord& record) {
+    if (!convertFrom(record, record.typeCode() == kTypeCode, record.length())) {
+        std::memcpy(mutableText(), record.text(), std::min(record.visibleLength(), kKeptPrefix));
+        setTypeCode(kTypeCode);
+    }
+}
+
+TextRecord::TextRecord(const std::string& text, const std::string& tag) {
+    const std::size_t length = kTextColumn + text.size();
+    makeBlankOfType(length, kTypeCode);
+    setRecordLength(static_cast<std::uint32_t>(length));
+    setLeftField(*this, 6, 3, "001");
+    setTag(tag);
+    setLeftField(*this, kTextColumn, text.size(), text);
+}
+
+std::uint32_t TextRecord::recordLength() const {
+    return numberField(*this, 2, 4);
+}
+void TextRecord::setRecordLength(std::uint32_t length) {
+    setNumberField(*this, 2, 4, length, '0');
+}
+
+std::string TextRecord::tag() const {
+    return textField(*this, 9, 3);
+}
+void TextRecord::setTag(const std::string& tag) {
+    setLeftField(*this, 9, 3, tag);
+}
+
+std::string TextRecord::content() const {
+    return rawTextField(*this, kTextColumn, std::string::npos);
+}
+void TextRecord::setContent(const std::string& text) {
+    setTailField(*this, kTextColumn, text);
+}
+
+}  // namespace rovezizi

@@ -1,0 +1,48 @@
+#ifndef ROVEZIZI_RECORDS_TEXTRECORD_H
+#define ROVEZIZI_RECORDS_TEXTRECORD_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "records/ConfigRecord.h"
+
+namespace rovezizi {
+
+// A text record (type 06): the carrier of free text, such as the key-value
+// texts of products. Columns 2-5 hold the total record length (zero-filled),
+// 6-8 "001", 9-11 a tag ("EMA", "REP"), and the text runs from column 12 to
+// the end of the record.
+class TextRecord : public ConfigRecord {
+public:
+    static constexpr int kTypeCode = 6;
+    static constexpr std::size_t kTextColumn = 12;
+
+    // A type 06 record is copied whole, whatever its length; any other
+    // record gives a blank of its length with its first 13 characters at most
+    // (none past a zero byte) copied in, typed 06.
+    explicit TextRecord(const ConfigRecord& record);
+
+    // A record of 12 + text length characters: "06", that length, "001",
+    // `tag`, then `text`.
+    TextRecord(const std::string& text, const std::string& tag);
+
+    // The length field, columns 2-5.
+    std::uint32_t recordLength() const;
+    void setRecordLength(std::uint32_t length);
+
+    // The tag, trimmed.
+    std::string tag() const;
+    void setTag(const std::string& tag);
+
+    // The text from column 12 to the end of the record, not trimmed; empty
+    // when the record ends before column 12.
+    std::string content() const;
+    // Sets the text as a tail from column 12: the record grows to room for
+    // a longer text and one space; the length field is not changed.
+    void setContent(const std::string& text);
+};
+
+}  // namespace rovezizi
+
+#endif
