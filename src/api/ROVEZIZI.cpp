@@ -3,37 +3,7 @@
 // Nothing thrown inside a job may unwind into the host.
 #include "rovezizi.h"
 
-#include <exception>
-#include <new>
-#include <string>
-
-#include "api/Pemx_HWMA.h"
-
-namespace rovezizi {
-namespace {
-
-template <typename Job>
-int runJob(char* errorBuffer, int errorBufferLength, Job job) {
-    Pemx_HWMA pricing;
-    int result = -1;
-    try {
-        result = job(pricing);
-    } catch (const std::bad_alloc&) {
-        pricing.setError("Out of memory");
-    } catch (const std::exception& caught) {
-        pricing.setError(std::string("Internal error: ") + caught.what());
-    } catch (...) {
-        pricing.setError("Internal error: unknown exception");
-    }
-    if (result < 0 && errorBuffer != nullptr && errorBufferLength > 0) {
-        copyBounded(errorBuffer, pricing.errorText().c_str(),
-                    static_cast<std::size_t>(errorBufferLength) - 1);
-    }
-    return result;
-}
-
-}  // namespace
-}  // namespace rovezizi
+#include "api/JobBoundary.h"
 
 extern "C" {
 
