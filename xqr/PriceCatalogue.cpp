@@ -179,6 +179,8 @@ void PriceCatalogue::indexContent() {
         content_ = std::vector<char>();
         return;
     }
+    // At most one row per line: a table of twice as many slots never fills
+    // beyond half, and never needs to grow.
     const std::size_t lines = countLines(content_);
     rows_.reserve(lines);
     std::size_t slots = 16;
@@ -291,7 +293,6 @@ bool PriceCatalogue::hasKeys(const Row& row, Kind kind, std::uint8_t mask,
 }
 
 bool PriceCatalogue::placeRow(std::uint32_t index, std::uint32_t hash) {
-    if (2 * (placed_ + 1) > table_.size()) growTable();
     const Row& row = rows_[index];
     std::string_view keys[6];
     for (std::size_t i = 0; i < 6; ++i) keys[i] = text(row.keys[i]);
@@ -307,20 +308,7 @@ bool PriceCatalogue::placeRow(std::uint32_t index, std::uint32_t hash) {
         }
     }
     table_[slot] = (std::uint64_t{hash} << 32) | (std::uint64_t{index} + 1);
-    ++placed_;
     return true;
-}
-
-void PriceCatalogue::growTable() {
-    std::vector<std::uint64_t> grown(std::max<std::size_t>(16, 2 * table_.size()), 0);
-    const std::size_t last = grown.size() - 1;
-    for (const std::uint64_t entry : table_) {
-        if (entry == 0) continue;
-        std::size_t slot = static_cast<std::uint32_t>(entry >> 32) & last;
-        while (grown[slot] != 0) slot = (slot + 1) & last;
-        grown[slot] = entry;
-    }
-    table_.swap(grown);
 }
 
 const PriceCatalogue::Row* PriceCatalogue::find(Kind kind, const std::string_view* keys) const {

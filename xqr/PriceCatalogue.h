@@ -23,7 +23,7 @@ struct CatalogueField;
 // text arguments read as empty texts. A catalogue that could not be read
 // answers every call with a failure naming the file (and the line).
 class PriceCatalogue {
-  public:
+public:
     // Reads and indexes the catalogue file `fileName`.
     static PriceCatalogue read(const std::string& fileName);
 
@@ -58,7 +58,7 @@ class PriceCatalogue {
                                char* prices, std::int32_t pricesSize, char* error,
                                std::int32_t errorSize) const;
 
-  private:
+private:
     enum Kind : std::uint8_t { kCurrency, kProduct, kFeature, kFeatureList, kKindCount };
 
     // A piece of content_: where it starts and how long it is.
@@ -87,7 +87,6 @@ class PriceCatalogue {
     // Places row `row` in the table; false (with problem_ set) when an
     // earlier row has the same kind and keys.
     bool placeRow(std::uint32_t row, std::uint32_t hash);
-    void growTable();
     std::uint32_t hashOf(const Row& row) const;
     // True when `row` is of `kind`, has exactly the keys of `mask` and these
     // are `keys`.
@@ -102,9 +101,9 @@ class PriceCatalogue {
     std::vector<char> content_;
     std::vector<Row> rows_;
     // Open addressing: a row's hash in the high half and its index + 1 in the
-    // low half; 0 marks a free slot. The size is a power of two.
+    // low half; 0 marks a free slot. The size is a power of two, at least
+    // twice the number of lines.
     std::vector<std::uint64_t> table_;
-    std::size_t placed_ = 0;
     // Per kind, the combinations of exact keys that occur, in the order in
     // which a call tries them.
     std::vector<std::uint8_t> masks_[kKindCount];

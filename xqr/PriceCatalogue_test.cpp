@@ -15,7 +15,7 @@ constexpr std::size_t kGuard = 8;
 // A caller's buffer of `size` bytes followed by guard bytes that no answer
 // may touch.
 class GuardedBuffer {
-  public:
+public:
     explicit GuardedBuffer(std::int32_t size)
         : size_(size), bytes_(static_cast<std::size_t>(size > 0 ? size : 0) + kGuard, '#') {}
     char* data() { return bytes_.data(); }
@@ -29,7 +29,7 @@ class GuardedBuffer {
         return std::string(bytes_.end() - kGuard, bytes_.end()) == std::string(kGuard, '#');
     }
 
-  private:
+private:
     std::int32_t size_;
     std::vector<char> bytes_;
 };

@@ -82,7 +82,7 @@ struct RecordedCall {
 // the running test; then loaded() is false, every setter does nothing and
 // calls() is empty.
 class ScriptedPricing {
-  public:
+public:
     ScriptedPricing();
 
     bool loaded() const { return loaded_; }
@@ -108,7 +108,7 @@ class ScriptedPricing {
     // The calls of one entry point only, in the order received.
     std::vector<RecordedCall> calls(PricingFunction function) const;
 
-  private:
+private:
     bool loaded_ = false;
     decltype(&xqrScript_reset) reset_ = nullptr;
     decltype(&xqrScript_setCurrency) setCurrency_ = nullptr;

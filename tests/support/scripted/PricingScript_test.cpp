@@ -36,7 +36,7 @@ struct Buffer {
 };
 
 class ScriptedLibrary : public ::testing::Test {
-  protected:
+protected:
     template <typename Function>
     Function entry(const char* name) {
         return reinterpret_cast<Function>(findSymbol(loadLibrary("HWMA_XQR_APIS"), name));
