@@ -11,6 +11,8 @@ function(rovezizi_test name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE rovezizi_core rovezizi_test_support GTest::gtest)
     rovezizi_warnings(${name})
+    # Tables of cases leave trailing fields at their defaults.
+    target_compile_options(${name} PRIVATE -Wno-missing-field-initializers)
     rovezizi_static_runtime(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ROVEZIZI_TEST_DIR})
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ROVEZIZI_TEST_DIR})

@@ -74,6 +74,8 @@ std::string textLine(const std::string& tag, const std::string& content) {
     return std::string(head) + content;
 }
 
+std::string type99Line() { return "99        42"; }
+
 std::string fileOf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";

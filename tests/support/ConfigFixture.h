@@ -27,6 +27,7 @@ std::string productLine(const std::string& machineType, const std::string& model
                         const char* type = "08");
 std::string type95Line(char column61);
 std::string textLine(const std::string& tag, const std::string& content);
+std::string type99Line();
 
 // The lines joined, each followed by a line feed.
 std::string fileOf(const std::vector<std::string>& lines);
