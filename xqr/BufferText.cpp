@@ -23,7 +23,8 @@ bool fitsBuffer(std::string_view text, const char* buffer, std::int32_t size) {
 void writeBufferText(std::string_view text, char* buffer, std::int32_t size) {
     if (!holdsSomething(buffer, size)) return;
     const std::size_t count = std::min(text.size(), static_cast<std::size_t>(size) - 1);
-    std::memcpy(buffer, text.data(), count);
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (count > 0) std::memcpy(buffer, text.data(), count);
     buffer[count] = '\0';
 }
 
