@@ -1,0 +1,121 @@
+#include "pricing/PriceService.h"
+
+#include <string>
+
+#include "ScriptedPricing.h"
+#include "TestSupport.h"
+#include "api/Pemx_HWMA.h"
+#include "log/DiagnosticLog.h"
+
+namespace rovezizi {
+namespace {
+
+using namespace test;
+
+class PriceService : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        setLoggingSwitch("ON");
+    }
+    void TearDown() override {
+        removeLoggingSwitch();
+        TempFolderTest::TearDown();
+    }
+    // The log lines written since the last call, one string each.
+    std::vector<std::string> newLogLines() {
+        std::vector<std::string> lines;
+        const std::string text = readTextFile(kLogFileName);
+        for (std::size_t start = logged_; start < text.size();) {
+            const std::size_t end = text.find('\n', start);
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        logged_ = text.size();
+        return lines;
+    }
+    ScriptedPricing script;
+
+private:
+    std::size_t logged_ = 0;
+};
+
+TEST_F(PriceService, LoaderMessagesNameTheLibraryAndTheFunction) {
+    void* address = nullptr;
+    std::string error;
+    EXPECT_FALSE(loadPriceFunction(address, "NO_SUCH_LIBRARY", "f", error));
+    EXPECT_EQ(error.rfind("Unable to load DLL 'NO_SUCH_LIBRARY'! GetLastError returned '", 0), 0u);
+    EXPECT_FALSE(loadPriceFunction(address, kPriceLibraryName, "noSuchFunction", error));
+    EXPECT_EQ(error, "Unable to load function 'noSuchFunction' from DLL 'HWMA_XQR_APIS'!");
+    EXPECT_TRUE(loadPriceFunction(address, kPriceLibraryName, "getCurrencySymbols", error));
+    EXPECT_NE(address, nullptr);
+    error = "unchanged";
+    EXPECT_FALSE(loadPriceFunction(address, nullptr, "f", error));
+    EXPECT_FALSE(loadPriceFunction(address, kPriceLibraryName, nullptr, error));
+    EXPECT_EQ(error, "unchanged");
+}
+
+TEST_F(PriceService, APendingErrorCallsNothingAndStays) {
+    Pemx_HWMA pricing;
+    pricing.reset();
+    pricing.storeError("earlier failure");
+    char hwma[kHwmaPriceSize] = "x";
+    char wsu[kWsuPriceSize] = "x";
+    char currency[kCurrencySymbolSize], thousand[kThousandSeparatorSize],
+        decimal[kDecimalSeparatorSize];
+    EXPECT_EQ(pricing.getCurrencyData("DE", "DE", currency, thousand, decimal), -1);
+    EXPECT_EQ(pricing.getProductHWMA_Price("DE", "PB", "", "4711", "K2B", "L", "W", hwma,
+                                           kHwmaPriceSize, wsu, kWsuPriceSize),
+              -1);
+    EXPECT_EQ(pricing.getFeatureHWMA_Price("DE", "PB", "", "4711", "K2B", "F1!", "L", hwma,
+                                           kHwmaPriceSize),
+              -1);
+    EXPECT_TRUE(script.calls().empty());
+    EXPECT_EQ(pricing.errorText(), "earlier failure");
+    EXPECT_EQ(hwma[0], '\0');
+    EXPECT_EQ(wsu[0], '\0');
+}
+
+TEST_F(PriceService, EachCallLogsItsEntryItsOutcomeAndItsReturn) {
+    Pemx_HWMA pricing;
+    pricing.reset();
+    char hwma[kHwmaPriceSize];
+    char wsu[kWsuPriceSize];
+    newLogLines();
+    struct Case {
+        ProductAnswer product;
+        FeatureAnswer feature;
+        std::size_t productLines;  // between entry and return
+        std::size_t featureLines;
+    } cases[] = {
+        {{1, "100", "50"}, {1, "7!"}, 2, 1},
+        {{-2, "", "", "bad product"}, {-1, "", "bad feature"}, 2 + 1, 2 + 1},  // + the error line
+    };
+    for (const Case& c : cases) {
+        script.pushProduct(c.product);
+        script.pushFeature(c.feature);
+        const int product = pricing.getProductHWMA_Price("DE", "PB", "", "4711", "K2B", "L", "W",
+                                                         hwma, kHwmaPriceSize, wsu, kWsuPriceSize);
+        const auto productLog = newLogLines();
+        ASSERT_EQ(productLog.size(), c.productLines + 2);
+        EXPECT_NE(productLog.front().find("getProductHWMA_Price() entry CC : ('DE') PB : ('PB') "
+                                          "Type : ('4711') Model : ('K2B') HWMALevel : ('L') "
+                                          "WSULevel : ('W'). "),
+                  std::string::npos);
+        EXPECT_NE(productLog.back().find("getProductHWMA_Price() return '" +
+                                         std::to_string(product) + "'."),
+                  std::string::npos);
+        pricing.storeError("");
+        const int feature = pricing.getFeatureHWMA_Price("DE", "PB", "", "4711", "K2B", "F1!", "L",
+                                                         hwma, kHwmaPriceSize);
+        const auto featureLog = newLogLines();
+        EXPECT_EQ(featureLog.size(), c.featureLines + 2);
+        EXPECT_NE(featureLog.back().find("getFeatureHWMA_Price() return '" +
+                                         std::to_string(feature) + "'."),
+                  std::string::npos);
+        pricing.storeError("");
+    }
+}
+
+}  // namespace
+}  // namespace rovezizi
