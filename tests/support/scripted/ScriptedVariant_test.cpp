@@ -1,5 +1,5 @@
 // Run from the folder of one variant of the scripted pricing library: the
-// variant loads by name and lacks exactly the entry point XQR_SCRIPT_MISSING.
+// variant loads by name and lacks exactly the entry point MISSING_ENTRY_POINT.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(ScriptedVariant, LacksExactlyTheEntryPointItIsBuiltWithout) {
     ASSERT_NE(library, nullptr);
     for (const char* name :
          {"getCurrencySymbols", "getProductHWMA_Price", "getFeatureHWMA_Price"}) {
-        EXPECT_EQ(findSymbol(library, name) == nullptr, std::string(name) == XQR_SCRIPT_MISSING)
+        EXPECT_EQ(findSymbol(library, name) == nullptr, std::string(name) == MISSING_ENTRY_POINT)
             << name;
     }
 }
