@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap build demo test test-native test-windows \
+.PHONY: all bootstrap build demo test test-native test-windows bench fuzz dist \
         build-native build-mingw-i686 build-mingw-x86_64 test-mingw-i686 test-mingw-x86_64
 
 all: build-native
@@ -28,3 +28,15 @@ test-windows: test-mingw-i686 test-mingw-x86_64
 test-mingw-i686 test-mingw-x86_64: test-%: build-%
 	scripts/wine-prefix build/$*
 	ctest --preset $* -j $(JOBS)
+
+# Benchmarks (bench/): prints the table of sizes, times, ratios and memory.
+bench: bootstrap
+	scripts/bench
+
+# Every fuzz target (fuzz/) for a set time each.
+fuzz: bootstrap
+	scripts/fuzz
+
+# A zip per Windows architecture for integrators (dist/).
+dist: build-mingw-i686 build-mingw-x86_64
+	scripts/dist
