@@ -13,16 +13,8 @@ using namespace test;
 
 const std::string kProduct = textLine("EMA", "product=4711-K2B;;;;;;3;HW3;WS1;;^");
 
-class EligibilityCheck : public TempFolderTest {
+class EligibilityCheck : public LoggedTest {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        setLoggingSwitch("ON");
-    }
-    void TearDown() override {
-        removeLoggingSwitch();
-        TempFolderTest::TearDown();
-    }
     // Runs the check on a file of `lines`; gives the result, and the job's log
     // lines between its entry and return lines in `logged`.
     int check(const std::vector<std::string>& lines, std::string* logged = nullptr) {
@@ -31,7 +23,7 @@ protected:
         Pemx_HWMA pricing;
         const int result = pricing.containsHWMA_Data("order.rpt");
         error = pricing.errorText();
-        if (logged != nullptr) *logged = readTextFile(kLogFileName);
+        if (logged != nullptr) *logged = log();
         return result;
     }
     std::string error;
@@ -111,7 +103,7 @@ TEST_F(EligibilityCheck, LogsEntryAndReturnLinesButNotForAMissingName) {
     Pemx_HWMA pricing;
     EXPECT_EQ(pricing.containsHWMA_Data(nullptr), -1);
     EXPECT_EQ(pricing.errorText(), "Bad Parms");
-    const std::string onlyError = readTextFile(kLogFileName);
+    const std::string onlyError = log();
     EXPECT_NE(onlyError.find("]: Bad Parms\n"), std::string::npos);
     EXPECT_EQ(onlyError.find("entry"), std::string::npos);
 }

@@ -12,20 +12,12 @@ namespace {
 
 using namespace test;
 
-class PriceService : public TempFolderTest {
+class PriceService : public LoggedTest {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        setLoggingSwitch("ON");
-    }
-    void TearDown() override {
-        removeLoggingSwitch();
-        TempFolderTest::TearDown();
-    }
     // The log lines written since the last call, one string each.
     std::vector<std::string> newLogLines() {
         std::vector<std::string> lines;
-        const std::string text = readTextFile(kLogFileName);
+        const std::string text = log();
         for (std::size_t start = logged_; start < text.size();) {
             const std::size_t end = text.find('\n', start);
             lines.push_back(text.substr(start, end - start));

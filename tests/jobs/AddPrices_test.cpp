@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ConfigFixture.h"
-#include "JobFixture.h"
+#include "TestSupport.h"
 #include "ScriptedPricing.h"
 #include "api/Pemx_HWMA.h"
 
@@ -27,10 +27,10 @@ std::vector<std::string> orderWith(const std::vector<std::string>& body) {
     return lines;
 }
 
-class AddPrices : public JobTest {
+class AddPrices : public LoggedTest {
 protected:
     void SetUp() override {
-        JobTest::SetUp();
+        LoggedTest::SetUp();
         script.setCurrency({1, "EUR", ".", ","});
     }
     // Runs the job on order.rpt (written from `lines`) into priced.rpt.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ConfigFixture.h"
-#include "JobFixture.h"
+#include "TestSupport.h"
 #include "api/Pemx_HWMA.h"
 #include "rovezizi.h"
 
@@ -66,7 +66,7 @@ std::vector<std::string> quoteOf(const std::string& amountLine, unsigned systems
     return lines;
 }
 
-class UpdateQuote : public JobTest {
+class UpdateQuote : public LoggedTest {
 protected:
     // Runs the job from quote.txt and priced.rpt into out.txt.
     int run(const std::vector<std::string>& quote, const std::string& priced) {

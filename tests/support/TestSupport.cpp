@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "log/DiagnosticLog.h"
+
 namespace rovezizi::test {
 
 void TempFolderTest::SetUp() {
@@ -27,6 +29,18 @@ void TempFolderTest::TearDown() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 }
+
+void LoggedTest::SetUp() {
+    TempFolderTest::SetUp();
+    setLoggingSwitch("ON");
+}
+
+void LoggedTest::TearDown() {
+    removeLoggingSwitch();
+    TempFolderTest::TearDown();
+}
+
+std::string LoggedTest::log() const { return readTextFile(kLogFileName); }
 
 void writeFile(const std::string& name, const std::string& content) {
     std::ofstream file(name, std::ios::binary | std::ios::trunc);

@@ -23,6 +23,16 @@ private:
     std::filesystem::path folder_;
 };
 
+// A test in its own folder with the log switched on, so that every log line
+// is produced and can be read back; the switch is removed afterwards.
+class LoggedTest : public TempFolderTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The log written so far, read in text mode.
+    std::string log() const;
+};
+
 // Writes `content` to `name` byte for byte (binary mode).
 void writeFile(const std::string& name, const std::string& content);
 
