@@ -4,24 +4,29 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all bootstrap build demo test test-native test-windows bench fuzz dist \
-        build-native build-mingw-i686 build-mingw-x86_64 test-mingw-i686 test-mingw-x86_64
+        build-native build-mingw-i686 build-mingw-x86_64 test-mingw-i686 test-mingw-x86_64 \
+        build-asan test-asan
 
 all: build-native
 
 bootstrap:
 	@scripts/bootstrap
 
-build-native build-mingw-i686 build-mingw-x86_64: build-%: bootstrap
+build-native build-mingw-i686 build-mingw-x86_64 build-asan: build-%: bootstrap
 	@cmake --preset $* >/dev/null
 	cmake --build --preset $* -j $(JOBS)
 
 demo: build-native
 	@scripts/demo build/native
 
-test: test-native test-windows
+test: test-native test-windows test-asan
 
 test-native: build-native
 	ctest --preset native -j $(JOBS)
+
+# The native suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: build-asan
+	ctest --preset asan -j $(JOBS)
 
 test-windows: test-mingw-i686 test-mingw-x86_64
 
