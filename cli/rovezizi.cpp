@@ -2,9 +2,11 @@
 // as the configurator does, calls one export and tells what the result means.
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "ConfigInspection.h"
 #include "platform/CallingConvention.h"
 #include "platform/DynamicLibrary.h"
 
@@ -22,6 +24,7 @@ const char* const kUsage =
     "       rovezizi [--library PATH] add     CONFIG [OUTPUT]\n"
     "       rovezizi [--library PATH] update  QUOTE PRICED [OUTPUT]\n"
     "       rovezizi [--library PATH] price   QUOTE CONFIG [OUTPUT]\n"
+    "       rovezizi inspect CONFIG\n"
     "       rovezizi --help | --version\n";
 
 const char* const kHelp =
@@ -35,6 +38,8 @@ const char* const kHelp =
     "                               into QUOTE, or into OUTPUT\n"
     "  price QUOTE CONFIG [OUTPUT]  both in one call; the priced configuration is\n"
     "                               left as CONFIG$$$\n"
+    "  inspect CONFIG               list every record of CONFIG with its fields and\n"
+    "                               what the add job does with it (loads no library)\n"
     "  --library PATH               the ROVEZIZI library to load (default: the one\n"
     "                               beside this program, then the standard search)\n"
     "\n"
@@ -111,6 +116,14 @@ int runAdd(rovezizi::LibraryHandle library, const std::vector<const char*>& file
     return 0;
 }
 
+int runInspect(const char* fileName) {
+    std::string error;
+    const bool inspected = rovezizi::inspectConfiguration(fileName, std::cout, error);
+    std::cout.flush();
+    if (!inspected) return failed(error.c_str());
+    return std::cout.good() ? 0 : failed("cannot write to standard output");
+}
+
 int runUpdate(rovezizi::LibraryHandle library, const std::vector<const char*>& files,
               const char* exportName) {
     const auto update = exportOf<UpdateQuote>(library, exportName);
@@ -153,7 +166,7 @@ int main(int argc, char** argv) {
         std::size_t maxFiles;
     };
     static const Command commands[] = {
-        {"check", 1, 1}, {"add", 1, 2}, {"update", 2, 3}, {"price", 2, 3}};
+        {"check", 1, 1}, {"add", 1, 2}, {"update", 2, 3}, {"price", 2, 3}, {"inspect", 1, 1}};
     const Command* chosen = nullptr;
     for (const Command& c : commands) {
         if (command == c.name) chosen = &c;
@@ -161,6 +174,7 @@ int main(int argc, char** argv) {
     if (chosen == nullptr || files.size() < chosen->minFiles || files.size() > chosen->maxFiles) {
         return usage();
     }
+    if (command == "inspect") return runInspect(files[0]);
 
     std::string tried;
     rovezizi::LibraryHandle library = loadRovezizi(libraryName, tried);

@@ -35,9 +35,23 @@ host(1 "rovezizi: Unable to open file missing.rpt" check missing.rpt)
 host(2 "usage: rovezizi" check)
 host(2 "usage: rovezizi" frobnicate order.rpt)
 host(0 "rovezizi [0-9]+\\.[0-9]+\\.[0-9]+" --version)
+
+# inspect reads the file itself: it needs no library, not even a loadable one.
+host(0 "line 5: type 08 product, 39 characters\n    2-5       machine type       \"4711\"" inspect order.rpt)
+host(0 "line 6: type 95, 186 characters\n.*    61        column 61          '1'\n.*  add job: copied; pricing on, for machine 4711-K2B \\(line 5\\)"
+    --library no-such-library inspect order.rpt)
+host(0 "  add job: priced for machine 4712-K2B \\(line 10\\): replaced by its priced product text; product prices asked at HWMA level \"HW3\", WSU level \"WS1\"; feature prices for \"3003\""
+    inspect order.rpt)
+host(0 "summary: 14 records\n  currency record: after line 3\n  product texts to price: 2, lines 7 and 12;" inspect order.rpt)
+host(1 "line 1: no type code.*  add job: fails here: File 'quote.txt' does not have the expected header!.*rovezizi: File 'quote.txt' does not have the expected header!"
+    inspect quote.txt)
+host(1 "rovezizi: Unable to open file missing.rpt" inspect missing.rpt)
+host(2 "usage: rovezizi" inspect order.rpt quote.txt)
 host(0 "check CONFIG" --help)
 
 host(0 "2 products priced; priced copy written to priced.rpt" add order.rpt priced.rpt)
+host(0 "line 4: type 06 text, 46 characters\n.*      currency \"EUR\"\n      thousend \".\"\n      decimal \",\"\n"
+    inspect priced.rpt)
 expect_in(priced.rpt "EMAcurrency=EUR^thousend=.^decimal=,^")
 expect_in(priced.rpt "product=4711-K2B;WH-CTRL;5309-M14-0021;;L;1;3;HW3;WS1;1450.00Y;320.00^feature=1001;2;85.00^feature=2002;1;10M^")
 
