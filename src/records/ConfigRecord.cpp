@@ -8,10 +8,6 @@ namespace rovezizi {
 
 namespace {
 
-// Lines are collected in blocks of this size before they reach the record, so
-// that a typical line costs the record one allocation at most.
-constexpr std::size_t kReadBlock = 128;
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -81,34 +77,14 @@ void ConfigRecord::setTypeCode(int code) {
 }
 
 int ConfigRecord::readLine(std::istream& in, char delimiter) {
-    using Traits = std::istream::traits_type;
     text_.clear();
-    // One sentry for the whole line, then the stream buffer directly: the
-    // same unformatted reads as get(), without a sentry per character.
-    const std::istream::sentry ready(in, true);
-    if (!ready) {
-        return 0;
+    // The standard library's getline scans the stream buffer a block at a
+    // time; it only differs in leaving the fail bit clear after a last line
+    // without `delimiter`, which the end of the input sets here as well.
+    std::getline(in, text_, delimiter);
+    if (in.eof()) {
+        in.setstate(std::ios_base::failbit);
     }
-    std::streambuf* source = in.rdbuf();
-    char block[kReadBlock];
-    std::size_t used = 0;
-    for (;;) {
-        const Traits::int_type next = source->sbumpc();
-        if (Traits::eq_int_type(next, Traits::eof())) {
-            in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
-            break;
-        }
-        const char c = Traits::to_char_type(next);
-        if (c == delimiter) {
-            break;
-        }
-        block[used++] = c;
-        if (used == kReadBlock) {
-            text_.append(block, used);
-            used = 0;
-        }
-    }
-    text_.append(block, used);
     return in.fail() ? 0 : 1;
 }
 

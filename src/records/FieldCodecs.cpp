@@ -49,13 +49,12 @@ void placeText(char* field, std::size_t room, const char* text, std::size_t widt
     const std::size_t textLength = std::strlen(text);
     const std::size_t lead = right && textLength < width ? width - textLength : 0;
     const std::size_t end = std::min(room, width);
-    for (std::size_t i = 0; i < end; ++i) {
-        if (i < lead || i - lead >= textLength) {
-            field[i] = fill;
-        } else {
-            field[i] = text[i - lead];
-        }
-    }
+    // Fill before the text, the text, fill after it, each cut at `end`.
+    const std::size_t textBegin = std::min(lead, end);
+    const std::size_t textEnd = std::min(lead + textLength, end);
+    std::memset(field, fill, textBegin);
+    std::memcpy(field + textBegin, text, textEnd - textBegin);
+    std::memset(field + textEnd, fill, end - textEnd);
 }
 
 void placeNumber(char* field, std::size_t room, std::uint32_t value, std::size_t width, char fill) {
@@ -198,8 +197,12 @@ std::string textField(const ConfigRecord& record, std::size_t column, std::size_
 }
 
 std::string rawTextField(const ConfigRecord& record, std::size_t column, std::size_t width) {
+    return std::string(rawTextView(record, column, width));
+}
+
+std::string_view rawTextView(const ConfigRecord& record, std::size_t column, std::size_t width) {
     const Span field = readable(record, column, width);
-    return std::string(field.data, field.size);
+    return std::string_view(field.data, field.size);
 }
 
 void setLeftField(ConfigRecord& record, std::size_t column, std::size_t width,

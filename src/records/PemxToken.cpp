@@ -101,13 +101,16 @@ void PemxToken::split() {
     tokens_.clear();
     tokens_.reserve(kExpectedTokens);
     const std::size_t size = source_.size();
+    // Quotes that the source does not hold need no counting and no stripping.
+    const bool grouped = !groupingQuote_.empty() && source_.find(groupingQuote_) != npos;
+    const bool stripped = !stripQuote_.empty() && source_.find(stripQuote_) != npos;
     std::size_t start = 0;
     while (start < size) {
         // An empty delimiter never occurs: the rest is one token.
         std::size_t cut = delimiter_.empty() ? npos : source_.find(delimiter_, start);
         std::size_t quoteScan = start;
         std::size_t quotes = 0;
-        while (cut != npos && !groupingQuote_.empty()) {
+        while (cut != npos && grouped) {
             quotes += countQuotes(source_, groupingQuote_, quoteScan, cut);
             if (quotes % 2 == 0) {
                 break;
@@ -116,19 +119,19 @@ void PemxToken::split() {
             // next one, or to the end of the source when the quote stays open.
             cut = source_.find(delimiter_, cut + 1);
         }
-        tokens_.push_back(cleanToken(start, cut == npos ? size : cut));
+        tokens_.push_back(cleanToken(start, cut == npos ? size : cut, stripped));
         start = cut == npos ? size : cut + delimiter_.size();
     }
 }
 
-std::string PemxToken::cleanToken(std::size_t first, std::size_t last) const {
+std::string PemxToken::cleanToken(std::size_t first, std::size_t last, bool stripped) const {
     while (first < last && isBlank(source_[first])) {
         ++first;
     }
     while (last > first && isBlank(source_[last - 1])) {
         --last;
     }
-    if (!stripQuote_.empty()) {
+    if (stripped) {
         while (startsWith(source_, first, last, stripQuote_)) {
             first += stripQuote_.size();
         }

@@ -39,9 +39,9 @@ public:
 
 private:
     void split();
-    // The part [first, last) of the source without its blanks and strip
-    // quotes at both ends.
-    std::string cleanToken(std::size_t first, std::size_t last) const;
+    // The part [first, last) of the source without its blanks and, when
+    // `stripped`, its strip quotes at both ends.
+    std::string cleanToken(std::size_t first, std::size_t last, bool stripped) const;
 
     std::string source_;
     std::string delimiter_;

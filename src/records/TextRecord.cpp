@@ -36,8 +36,15 @@ void TextRecord::setRecordLength(std::uint32_t length) {
     setNumberField(*this, 2, 4, length, '0');
 }
 
+std::string TextRecord::tagOf(const ConfigRecord& record) {
+    return textField(record, 9, 3);
+}
+std::string_view TextRecord::contentViewOf(const ConfigRecord& record) {
+    return rawTextView(record, kTextColumn, std::string::npos);
+}
+
 std::string TextRecord::tag() const {
-    return textField(*this, 9, 3);
+    return tagOf(*this);
 }
 void TextRecord::setTag(const std::string& tag) {
     setLeftField(*this, 9, 3, tag);
@@ -45,6 +52,9 @@ void TextRecord::setTag(const std::string& tag) {
 
 std::string TextRecord::content() const {
     return rawTextField(*this, kTextColumn, std::string::npos);
+}
+std::string_view TextRecord::contentView() const {
+    return contentViewOf(*this);
 }
 void TextRecord::setContent(const std::string& text) {
     setTailField(*this, kTextColumn, text);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "records/ConfigRecord.h"
 
@@ -31,6 +32,13 @@ public:
     std::uint32_t recordLength() const;
     void setRecordLength(std::uint32_t length);
 
+    // The tag and the text of `record` read in place, as tag() and
+    // contentView() read them. For a record of type 06, which the conversion
+    // copies unchanged, they are those of TextRecord(record), without the
+    // copy.
+    static std::string tagOf(const ConfigRecord& record);
+    static std::string_view contentViewOf(const ConfigRecord& record);
+
     // The tag, trimmed.
     std::string tag() const;
     void setTag(const std::string& tag);
@@ -38,6 +46,9 @@ public:
     // The text from column 12 to the end of the record, not trimmed; empty
     // when the record ends before column 12.
     std::string content() const;
+    // The same text viewed inside the record: valid while the record is
+    // neither changed nor destroyed.
+    std::string_view contentView() const;
     // Sets the text as a tail from column 12: the record grows to room for
     // a longer text and one space; the length field is not changed.
     void setContent(const std::string& text);
