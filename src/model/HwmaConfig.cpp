@@ -80,10 +80,8 @@ bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber
     }
     if (type != TextRecord::kTypeCode) return false;
     const TextRecord text(record);
-    if (text.tag() != "EMA") return false;
-    const std::string content = text.content();
-    if (!hasKey(content, "product")) return false;
-    system.addProduct().parseProductText(content);
+    if (text.tag() != "EMA" || !hasKey(text.contentView(), "product")) return false;
+    system.addProduct().parseProductText(text.content());
     return true;
 }
 

@@ -20,7 +20,18 @@ double HwmaFeature::hwmaTotal(std::uint32_t years) const {
 }
 
 std::string HwmaFeature::featureText() const {
-    return "feature=" + listField(name()) + ";" + std::to_string(qty()) + ";" + listField(hwma_);
+    std::string text;
+    appendFeatureText(text);
+    return text;
+}
+
+void HwmaFeature::appendFeatureText(std::string& text) const {
+    text += "feature=";
+    appendListField(text, name());
+    text += ';';
+    text += std::to_string(qty());
+    text += ';';
+    appendListField(text, hwma_);
 }
 
 void HwmaFeature::appendDump(std::string& dump) const {

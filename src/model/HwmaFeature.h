@@ -32,6 +32,8 @@ public:
     // "feature=" name ";" qty ";" hwma; a name or price that holds ";" is
     // written inside double quotes.
     std::string featureText() const;
+    // Appends featureText() to `text`.
+    void appendFeatureText(std::string& text) const;
 
     // Appends the feature's line of the class dump.
     void appendDump(std::string& dump) const;

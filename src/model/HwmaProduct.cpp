@@ -1,5 +1,6 @@
 #include "model/HwmaProduct.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "model/KeyValueText.h"
@@ -12,6 +13,10 @@
 namespace rovezizi {
 
 namespace {
+
+// Room that a product text and each of its feature texts usually take.
+constexpr std::size_t kExpectedProductText = 96;
+constexpr std::size_t kExpectedFeatureText = 32;
 
 // Product and feature values are lists at ";" and feature items lists at
 // "^", both quoted with double quotes.
@@ -43,11 +48,22 @@ void HwmaProduct::applyTypeModelDefaults() {
 }
 
 HwmaFeature& HwmaProduct::featureFor(const std::string& name) {
-    const auto found = featureByName_.find(name);
-    if (found != featureByName_.end()) return *found->second;
+    // A few features are found faster by their names than by hashing; the
+    // index is built once there are more.
+    if (featureByName_.empty()) {
+        for (const auto& feature : features_) {
+            if (feature->name() == name) return *feature;
+        }
+    } else if (const auto found = featureByName_.find(name); found != featureByName_.end()) {
+        return *found->second;
+    }
     features_.push_back(std::make_unique<HwmaFeature>(name));
     HwmaFeature& feature = *features_.back();
-    featureByName_.emplace(name, &feature);
+    if (!featureByName_.empty()) {
+        featureByName_.emplace(name, &feature);
+    } else if (features_.size() > kUnindexedFeatures) {
+        for (const auto& each : features_) featureByName_.emplace(each->name(), each.get());
+    }
     return feature;
 }
 
@@ -73,13 +89,27 @@ void HwmaProduct::parseProductText(const std::string& text) {
 }
 
 std::string HwmaProduct::productText() const {
-    std::string text = "product=" + listField(name()) + ";" + listField(carriedField) + ";" +
-                       listField(hwmaFeature) + ";" + listField(hwmaHierarchy) + ";" +
-                       listField(baseHwma) + ";" + std::to_string(warranty) + ";" +
-                       std::to_string(duration) + ";" + listField(desiredHwma) + ";" +
-                       listField(desiredWsu) + ";" + listField(hwma) + ";" + listField(wsu);
-    for (const auto& feature : features_) text += "^" + feature->featureText();
-    if (!features_.empty()) text += "^";
+    // Appended in place: the add job writes one for every product it prices.
+    std::string text;
+    text.reserve(kExpectedProductText + features_.size() * kExpectedFeatureText);
+    text += "product=";
+    for (const std::string* field : {&name(), &carriedField, &hwmaFeature, &hwmaHierarchy,
+                                     &baseHwma}) {
+        appendListField(text, *field);
+        text += ';';
+    }
+    text += std::to_string(warranty);
+    text += ';';
+    text += std::to_string(duration);
+    for (const std::string* field : {&desiredHwma, &desiredWsu, &hwma, &wsu}) {
+        text += ';';
+        appendListField(text, *field);
+    }
+    for (const auto& feature : features_) {
+        text += '^';
+        feature->appendFeatureText(text);
+    }
+    if (!features_.empty()) text += '^';
     return text;
 }
 

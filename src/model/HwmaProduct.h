@@ -88,6 +88,10 @@ private:
     // from the built-in row of the product's type-model, if there is one.
     void applyTypeModelDefaults();
 
+    // Up to this many features are looked up by walking them; beyond it, by
+    // featureByName_, which stays empty until then.
+    static constexpr std::size_t kUnindexedFeatures = 16;
+
     std::vector<std::unique_ptr<HwmaFeature>> features_;
     std::unordered_map<std::string, HwmaFeature*> featureByName_;
 };

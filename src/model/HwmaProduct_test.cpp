@@ -183,6 +183,20 @@ TEST(HwmaProductTest, FeatureForFindsEachOfManyFeaturesByExactName) {
     EXPECT_EQ(&other, product.features().back().get());
 }
 
+// Few features are found by walking them, more through an index built on
+// the way: every count around that change finds each feature it holds.
+TEST(HwmaProductTest, FeatureForFindsEveryFeatureWhileTheirNumberGrows) {
+    for (std::size_t count = 1; count <= 20; ++count) {
+        HwmaProduct product;
+        for (std::size_t i = 0; i < count; ++i) product.featureFor("F" + std::to_string(i));
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(&product.featureFor("F" + std::to_string(i)), product.features()[i].get())
+                << i << " of " << count;
+        }
+        EXPECT_EQ(product.features().size(), count);
+    }
+}
+
 TEST(HwmaProductTest, TotalsFollowWarrantyAndDuration) {
     const struct {
         const char* label;

@@ -18,12 +18,12 @@ struct Span {
 };
 
 // Walks the runs of a range of a text between separator characters,
-// skipping empty runs.
+// skipping empty runs. The separator test is a type of its own, so that it
+// is inlined into the walk.
+template <typename IsSeparator>
 class Runs {
 public:
-    using IsSeparator = bool (*)(char);
-
-    Runs(const std::string& text, Span range, IsSeparator isSeparator)
+    Runs(std::string_view text, Span range, IsSeparator isSeparator)
         : text_(text), at_(range.begin), end_(range.end), isSeparator_(isSeparator) {}
 
     // The next non-empty run; an empty span once there is none.
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    const std::string& text_;
+    std::string_view text_;
     std::size_t at_;
     std::size_t end_;
     IsSeparator isSeparator_;
@@ -44,16 +44,16 @@ private:
 
 // Items of the value lookup end at "^" and at white space other than the
 // blank, which the lookup protects.
-bool endsItem(char c) { return c == '^' || (c != ' ' && isWhiteSpace(c)); }
+constexpr auto endsItem = [](char c) { return c == '^' || (c != ' ' && isWhiteSpace(c)); };
 
-bool endsWord(char c) { return c == '^' || isWhiteSpace(c); }
+constexpr auto endsWord = [](char c) { return c == '^' || isWhiteSpace(c); };
 
-bool isEquals(char c) { return c == '='; }
+constexpr auto isEquals = [](char c) { return c == '='; };
 
 // Whether the characters of `span` are `key`; with `blanksAsBars` each
 // blank counts as "|", the way the value lookup protects blanks, so that an
 // item key holding a blank cannot match. An empty span is no key at all.
-bool keyMatches(const std::string& text, Span span, const std::string& key, bool blanksAsBars) {
+bool keyMatches(std::string_view text, Span span, std::string_view key, bool blanksAsBars) {
     if (span.empty() || span.end - span.begin != key.size()) return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
         char c = text[span.begin + i];
@@ -63,25 +63,63 @@ bool keyMatches(const std::string& text, Span span, const std::string& key, bool
     return true;
 }
 
-}  // namespace
-
-bool findValue(const std::string& text, const std::string& key, std::string& value) {
-    value.clear();
-    Runs items(text, Span{0, text.size()}, endsItem);
-    for (Span item = items.next(); !item.empty(); item = items.next()) {
-        Runs parts(text, item, isEquals);
-        if (!keyMatches(text, parts.next(), key, true)) continue;
-        const Span found = parts.next();
-        value.assign(text, found.begin, found.end - found.begin);
-        for (char& c : value) {
-            if (c == '|') c = ' ';
-        }
-        return true;
+// Finds the first item whose key is `key` and, when `value` is not null,
+// the span of its value. One pass, which ends at the matching key when the
+// value is not wanted: an item is a run of characters that do not end items,
+// its key the first run of characters other than "=" in it, its value the
+// next such run.
+bool findItem(std::string_view text, std::string_view key, Span* value) {
+    // An item key matches the key character for character (a "|" of the key
+    // excepted, which a blank of the text matches): a text without the key
+    // has no item with it.
+    if (key.find('|') == std::string_view::npos && text.find(key) == std::string_view::npos) {
+        return false;
     }
-    return false;
+    const std::size_t size = text.size();
+    const auto partEnd = [&text, size](std::size_t at) {
+        while (at < size && !endsItem(text[at]) && !isEquals(text[at])) ++at;
+        return at;
+    };
+    const auto partStart = [&text, size](std::size_t at) {
+        while (at < size && isEquals(text[at])) ++at;
+        return at;
+    };
+    std::size_t at = 0;
+    for (;;) {
+        while (at < size && endsItem(text[at])) ++at;
+        if (at == size) return false;
+        Span part{partStart(at), 0};
+        part.end = partEnd(part.begin);
+        at = part.end;
+        if (keyMatches(text, part, key, true)) {
+            if (value != nullptr) {
+                value->begin = partStart(at);
+                value->end = partEnd(value->begin);
+            }
+            return true;
+        }
+        while (at < size && !endsItem(text[at])) ++at;
+    }
 }
 
-bool hasKey(const std::string& text, const std::string& key) {
+}  // namespace
+
+bool findValue(std::string_view text, std::string_view key, std::string& value) {
+    value.clear();
+    Span found;
+    if (!findItem(text, key, &found)) return false;
+    value.assign(text.substr(found.begin, found.end - found.begin));
+    for (char& c : value) {
+        if (c == '|') c = ' ';
+    }
+    return true;
+}
+
+bool holdsKeyValue(std::string_view text, std::string_view key) {
+    return findItem(text, key, nullptr);
+}
+
+bool hasKey(std::string_view text, std::string_view key) {
     Runs words(text, Span{0, text.size()}, endsWord);
     for (Span word = words.next(); !word.empty(); word = words.next()) {
         if (keyMatches(text, Runs(text, word, isEquals).next(), key, false)) return true;

@@ -2,6 +2,7 @@
 #define ROVEZIZI_MODEL_KEYVALUETEXT_H
 
 #include <string>
+#include <string_view>
 
 namespace rovezizi {
 
@@ -16,12 +17,16 @@ namespace rovezizi {
 // ends at a further "=". A "|" in the value is given as a blank. An item with
 // the key but no value gives true with an empty value; no match gives false
 // with an empty value. An item key that holds a blank never matches.
-bool findValue(const std::string& text, const std::string& key, std::string& value);
+bool findValue(std::string_view text, std::string_view key, std::string& value);
+
+// True exactly when findValue(text, key, ...) is; reads no further than the
+// key it finds.
+bool holdsKeyValue(std::string_view text, std::string_view key);
 
 // True when some word of `text` (words separated by "^" and white space,
 // blanks included) starts with `key` as its first non-empty "="-separated
 // part. So "note=two words" has the keys "note" and "words".
-bool hasKey(const std::string& text, const std::string& key);
+bool hasKey(std::string_view text, std::string_view key);
 
 // Gives in `value` everything after the first occurrence of `key` followed by
 // "=" anywhere in `item`; true only when that rest is not empty. `value` is

@@ -36,11 +36,17 @@ TEST(KeyValueTextTest, FindValueGivesTheFirstMatchingItem) {
         {"", "product", false, ""},
         {"^^^", "product", false, ""},
         {"===", "", false, ""},
+        {"x=1^=^product", "product", true, ""},
+        {"xproduct=1^product=2", "product", true, "2"},
+        {"product\t=1", "product", true, ""},
+        {"a b=1^a|b=2", "a|b", true, "1"},
     };
     for (const auto& c : cases) {
         std::string value = "stale";
         EXPECT_EQ(findValue(c.text, c.key, value), c.found) << c.text << " / " << c.key;
         EXPECT_EQ(value, c.value) << c.text << " / " << c.key;
+        // The check without the value stops early and must agree.
+        EXPECT_EQ(holdsKeyValue(c.text, c.key), c.found) << c.text << " / " << c.key;
     }
 }
 

@@ -3,8 +3,16 @@
 namespace rovezizi {
 
 std::string listField(const std::string& value) {
-    if (value.find(';') == std::string::npos) return value;
-    return "\"" + value + "\"";
+    std::string field;
+    appendListField(field, value);
+    return field;
+}
+
+void appendListField(std::string& text, const std::string& value) {
+    const bool quoted = value.find(';') != std::string::npos;
+    if (quoted) text += '"';
+    text += value;
+    if (quoted) text += '"';
 }
 
 }  // namespace rovezizi

@@ -10,6 +10,9 @@ namespace rovezizi {
 // gives the value back as one field; unchanged otherwise.
 std::string listField(const std::string& value);
 
+// Appends listField(value) to `text`.
+void appendListField(std::string& text, const std::string& value);
+
 }  // namespace rovezizi
 
 #endif

@@ -18,6 +18,15 @@ constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// True when `text` is not empty and holds only digits and amount marks.
+bool isAmountText(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text) {
+        if (!isDigit(c) && kAmountMarks.find(c) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
 std::string withoutChar(const std::string& text, char unwanted) {
     std::string kept;
     kept.reserve(text.size());
@@ -28,9 +37,9 @@ std::string withoutChar(const std::string& text, char unwanted) {
 }
 
 // 1-based position of the last `c` in `text`, 0 when absent.
-std::size_t lastPosition(const std::string& text, char c) {
+std::size_t lastPosition(std::string_view text, char c) {
     const std::size_t at = text.rfind(c);
-    return at == std::string::npos ? 0 : at + 1;
+    return at == std::string_view::npos ? 0 : at + 1;
 }
 
 struct FixedParts {
@@ -80,14 +89,7 @@ std::string translateChars(const std::string& text, const std::string& from,
     return result;
 }
 
-bool isAmount(const std::string& text) {
-    if (text.empty()) return false;
-    const std::string digitsOnly = translateChars(text, std::string(kAmountMarks), "0000");
-    for (char c : digitsOnly) {
-        if (!isDigit(c)) return false;
-    }
-    return true;
-}
+bool isAmount(const std::string& text) { return isAmountText(text); }
 
 bool separatorsOf(const std::string& amount, std::string& decimal, std::string& thousand) {
     decimal.clear();
@@ -123,25 +125,29 @@ bool splitCurrency(const std::string& token, std::string& amount, std::string& c
     return !amount.empty();
 }
 
+// Built in one pass into one string: the add job normalises every price
+// the pricing library gives.
 std::string normalizeAmount(const std::string& text) {
     if (text.empty()) return text;
-    std::string rest = text.substr(1);
+    std::string_view rest(text);
+    rest.remove_prefix(1);
     const std::size_t begin = rest.find_first_not_of('!');
-    if (begin == std::string::npos) {
-        rest.clear();
-    } else {
-        rest = rest.substr(begin, rest.find_last_not_of('!') + 1 - begin);
+    rest = begin == std::string_view::npos
+               ? std::string_view()
+               : rest.substr(begin, rest.find_last_not_of('!') + 1 - begin);
+    std::string normal;
+    normal.reserve(1 + rest.size());
+    normal += text[0];
+    if (!isAmountText(rest)) return normal.append(rest);
+    // The mark that comes last is the decimal point; the other one groups
+    // digits. An amount with neither stays as it is.
+    const std::size_t comma = lastPosition(rest, ',');
+    const std::size_t period = lastPosition(rest, '.');
+    const char grouping = comma < period ? ',' : comma > period ? '.' : '\0';
+    for (const char c : rest) {
+        if (grouping == '\0' || c != grouping) normal += (grouping == '.' && c == ',') ? '.' : c;
     }
-    if (isAmount(rest)) {
-        const std::size_t comma = lastPosition(rest, ',');
-        const std::size_t period = lastPosition(rest, '.');
-        if (comma < period) {
-            rest = withoutChar(rest, ',');
-        } else if (comma > period) {
-            rest = translateChars(withoutChar(rest, '.'), ",", ".");
-        }
-    }
-    return text.substr(0, 1) + rest;
+    return normal;
 }
 
 std::string dropThousands(const std::string& amount) {

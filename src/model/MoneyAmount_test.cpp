@@ -89,7 +89,9 @@ TEST(MoneyAmountTest, NormalizeAmountGivesPlainNotationAfterTheFirstCharacter) {
         {"NF", "NF"},            {"NA", "NA"},              {"NO", "NO"},
         {"12,50Y", "12,50Y"},    {"1'234,56", "1'234.56"},  {"7", "7"},
         {"", ""},                {"120", "120"},            {"1.234.567,8", "1234567.8"},
-        {"!!!", "!"},            {"1,2,3.4", "123.4"},
+        {"!!!", "!"},            {"1,2,3.4", "123.4"},      {"1 234,50", "1 234.50"},
+        {"!1,5", "!1.5"},        {"1!,5", "1.5"},           {"12.50", "12.50"},
+        {"1.5.5", "1.5.5"},      {"a,b", "a,b"},            {"1,,", "1.."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(normalizeAmount(c.text), c.normalized) << c.text;
