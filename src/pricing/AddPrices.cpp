@@ -6,9 +6,10 @@
 #include "api/JobFiles.h"
 #include "api/Pemx_HWMA.h"
 #include "log/DiagnosticLog.h"
-#include "model/KeyValueText.h"
+#include "pricing/KeptMachine.h"
 #include "pricing/PriceService.h"
 #include "pricing/ProductPricing.h"
+#include "pricing/ProductTextRecord.h"
 #include "records/ClassificationRecord.h"
 #include "records/ConfigRecord.h"
 #include "records/HeaderRecord.h"
@@ -28,11 +29,6 @@ std::string currencyText(Pemx_HWMA& pricing, const PricingContext& context) {
                             decimal);
     return std::string("currency=") + currency + "^thousend=" + thousand + "^decimal=" + decimal +
            "^";
-}
-
-bool isProductText(const TextRecord& record) {
-    std::string value;
-    return record.tag() == "EMA" && findValue(record.content(), "product", value);
 }
 
 }  // namespace
@@ -82,21 +78,22 @@ int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
                                 writeName);
                     break;
                 }
-                case 6: {
-                    const TextRecord text(record);
-                    if (pricingEnabled && isProductText(text)) {
-                        if (priceProductRecord(*this, text, context, output, writeName)) ++result;
+                case 6:
+                    if (pricingEnabled && isProductTextRecord(record)) {
+                        if (priceProductRecord(*this, TextRecord(record), context, output,
+                                               writeName)) {
+                            ++result;
+                        }
                     } else {
                         writeRecord(output, line, writeName);
                     }
                     break;
-                }
                 case 7:
                     pricingEnabled = false;
                     writeRecord(output, line, writeName);
                     break;
                 case 8:
-                    if (!pricingEnabled) context.keptProduct = ProductRecord(record);
+                    if (!pricingEnabled) context.keptMachine = KeptMachine(record);
                     writeRecord(output, line, writeName);
                     break;
                 case 95:

@@ -5,12 +5,11 @@
 #include "api/JobFiles.h"
 #include "api/Pemx_HWMA.h"
 #include "log/DiagnosticLog.h"
-#include "model/KeyValueText.h"
 #include "pricing/EnabledCountries.h"
+#include "pricing/ProductTextRecord.h"
 #include "records/ConfigRecord.h"
 #include "records/HeaderRecord.h"
 #include "records/SectionRecord.h"
-#include "records/TextRecord.h"
 
 namespace rovezizi {
 
@@ -30,7 +29,6 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
     if (openInput(fileName, input)) {
         std::int32_t system = 0;
         ConfigRecord record;
-        std::string value;
         while (!checkFailed && !hasError() && readRecord(input, record)) {
             const int type = record.typeCode();
             if (recsIn == 1 && type != 0) {
@@ -55,13 +53,9 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
                     }
                     break;
                 }
-                case 6: {
-                    const TextRecord text(record);
-                    if (text.tag() == "EMA" && findValue(text.content(), "product", value)) {
-                        systemsWithProducts.insert(system);
-                    }
+                case 6:
+                    if (isProductTextRecord(record)) systemsWithProducts.insert(system);
                     break;
-                }
                 case 7:
                     ++system;
                     break;

@@ -1,5 +1,7 @@
 #include "pricing/ProductPricing.h"
 
+#include <vector>
+
 #include "api/Pemx_HWMA.h"
 #include "model/HwmaProduct.h"
 #include "model/MoneyAmount.h"
@@ -10,31 +12,20 @@
 namespace rovezizi {
 namespace {
 
-// The feature codes of the machine's entries, each followed by "!".
-std::string featureListOf(const ProductRecord& machine) {
-    std::string list;
-    std::string code;
-    std::uint32_t quantity = 0;
-    for (std::size_t i = 0; i < machine.entryCount(); ++i) {
-        if (machine.entryCodeAndQuantity(i, code, quantity)) list += code + "!";
-    }
-    return list;
-}
-
 // Token j of the feature prices belongs to entry j of the machine.
-void assignFeaturePrices(HwmaProduct& product, const ProductRecord& machine, const char* prices) {
+void assignFeaturePrices(HwmaProduct& product, const KeptMachine& machine, const char* prices) {
     const PemxToken tokens(prices, "!", "\"", "\"");
-    std::string code;
-    std::uint32_t quantity = 0;
+    const std::vector<KeptMachine::Entry>& entries = machine.entries();
     for (std::size_t j = 1; j <= tokens.count(); ++j) {
         const std::string& price = tokens.token(j);
-        if (price.empty() || !machine.entryCodeAndQuantity(j - 1, code, quantity)) continue;
-        HwmaFeature& feature = product.featureFor(code);
+        if (price.empty() || j > entries.size()) continue;
+        const KeptMachine::Entry& entry = entries[j - 1];
+        HwmaFeature& feature = product.featureFor(entry.code);
         if (feature.qty() != 0) {
-            feature.setQty(feature.qty() + quantity);
+            feature.setQty(feature.qty() + entry.quantity);
         } else {
             feature.setHwma(price);
-            feature.setQty(quantity);
+            feature.setQty(entry.quantity);
         }
     }
 }
@@ -47,9 +38,9 @@ bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record,
     bool priced = false;
     HwmaProduct product;
     product.parseProductText(record.content());
-    const ProductRecord& machine = context.keptProduct;
-    const std::string machineType = machine.machineType();
-    const std::string model = machine.model();
+    const KeptMachine& machine = context.keptMachine;
+    const std::string& machineType = machine.machineType();
+    const std::string& model = machine.model();
 
     char hwmaPrice[kHwmaPriceSize];
     char wsuPrice[kWsuPriceSize];
@@ -64,10 +55,9 @@ bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record,
     }
     if (pricing.hasError()) return priced;
 
-    const std::string featureList = featureListOf(machine);
     const int featureResult = pricing.getFeatureHWMA_Price(
         context.country.c_str(), context.pb.c_str(), "", machineType.c_str(), model.c_str(),
-        featureList.c_str(), product.desiredHwma.c_str(), hwmaPrice, kHwmaPriceSize);
+        machine.featureList().c_str(), product.desiredHwma.c_str(), hwmaPrice, kHwmaPriceSize);
     if (featureResult != 0) {
         priced = true;
         assignFeaturePrices(product, machine, hwmaPrice);

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "records/ProductRecord.h"
+#include "pricing/KeptMachine.h"
 
 namespace rovezizi {
 
@@ -19,7 +19,7 @@ struct PricingContext {
     std::string language;
     // The last type 08 product record met while pricing was off; at first an
     // empty one with no entries.
-    ProductRecord keptProduct{8};
+    KeptMachine keptMachine;
 };
 
 // Prices the product text record `record` for the kept machine: asks the

@@ -1,0 +1,13 @@
+#include "pricing/ProductTextRecord.h"
+
+#include "model/KeyValueText.h"
+#include "records/TextRecord.h"
+
+namespace rovezizi {
+
+bool isProductTextRecord(const ConfigRecord& record) {
+    return TextRecord::tagOf(record) == "EMA" &&
+           holdsKeyValue(TextRecord::contentViewOf(record), "product");
+}
+
+}  // namespace rovezizi
