@@ -1,8 +1,11 @@
 #include "api/Pemx_HWMA.h"
 
 #include <cstring>
+#include <ios>
+#include <streambuf>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "TestSupport.h"
 #include "records/ConfigRecord.h"
@@ -50,6 +53,35 @@ TEST_F(PricingObject, ReadRecordCountsLinesAndKeepsALastLineWithoutLineEnd) {
     EXPECT_STREQ(record.text(), "07 last");
     EXPECT_FALSE(pricing.readRecord(lines, record));
     EXPECT_EQ(pricing.recsIn, 3);
+}
+
+// A stream buffer that gives `text`, then fails the next read by throwing,
+// as a file stream's buffer does when the system's read fails.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+        setg(&text_[0], &text_[0], &text_[0] + text_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+private:
+    std::string text_;
+};
+
+TEST_F(PricingObject, AReadErrorEndsTheReadingAndIsReported) {
+    FailingBuffer buffer("00a\n07 cut");
+    std::istream input(&buffer);
+    Pemx_HWMA pricing;
+    ConfigRecord record;
+    EXPECT_TRUE(pricing.readRecord(input, record));
+    EXPECT_STREQ(record.text(), "00a");
+    int more = 0;
+    while (more < 3 && pricing.readRecord(input, record)) ++more;
+    EXPECT_LT(more, 3);
+    EXPECT_FALSE(pricing.checkReadComplete(input, "order.rpt"));
+    EXPECT_EQ(pricing.errorText(), "Unable to read file order.rpt");
 }
 
 TEST_F(PricingObject, CopyFileCopiesEveryByteAndFailsWithoutASource) {

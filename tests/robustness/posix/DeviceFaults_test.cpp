@@ -1,0 +1,92 @@
+// Faults that POSIX systems can show to any user, root included: a device
+// that takes no byte (/dev/full), and an input that can be read but not
+// replaced (the append-only attribute, which even root's writes obey).
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "JobFiles.h"
+
+namespace rovezizi {
+namespace {
+
+using namespace test;
+
+// Marks a file append-only for its lifetime: it opens for reading, but any
+// attempt to truncate or rewrite it fails.
+class AppendOnly {
+public:
+    explicit AppendOnly(const std::string& name) : name_(name) { active_ = setFlag(true); }
+    ~AppendOnly() {
+        if (active_) setFlag(false);
+    }
+    AppendOnly(const AppendOnly&) = delete;
+    AppendOnly& operator=(const AppendOnly&) = delete;
+
+    // False where the file system or the rights do not allow the attribute.
+    bool active() const { return active_; }
+
+private:
+    bool setFlag(bool on) const {
+        const int fd = open(name_.c_str(), O_RDONLY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_APPEND_FL) : (flags & ~FS_APPEND_FL);
+            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        close(fd);
+        return done;
+    }
+
+    std::string name_;
+    bool active_ = false;
+};
+
+class DeviceFaults : public JobFilesTest {};
+
+TEST_F(DeviceFaults, AnOutputOnAFullDeviceIsAFailure) {
+    if (!fileExists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    // The add job on a full device has its test beside the job.
+    for (Job job : {Job::update, Job::price}) {
+        writeJobFiles();
+        std::string error;
+        EXPECT_EQ(runJob(job, "/dev/full", error), -1) << nameOf(job);
+        EXPECT_EQ(error, "Unable to write file /dev/full") << nameOf(job);
+        EXPECT_EQ(readFile("quote.txt"), quote()) << nameOf(job);
+        EXPECT_EQ(readFile("order.rpt"), order()) << nameOf(job);
+    }
+}
+
+TEST_F(DeviceFaults, AFailedCopyOverTheInputKeepsTheFullResultInTheTemporaryFile) {
+    const struct {
+        Job job;
+        const char* input;
+        const char* temporary;
+    } cases[] = {{Job::add, "order.rpt", "order.$$$"}, {Job::update, "quote.txt", "quote.$$$"}};
+    for (const auto& c : cases) {
+        writeJobFiles();
+        std::string error;
+        ASSERT_GT(runJob(c.job, "expected.out", error), 0) << error;
+        const std::string expected = readFile("expected.out");
+        const std::string original = readFile(c.input);
+
+        const AppendOnly locked(c.input);
+        if (!locked.active()) GTEST_SKIP() << "the append-only attribute is not available here";
+        EXPECT_EQ(runJob(c.job, nullptr, error), -1) << nameOf(c.job);
+        EXPECT_EQ(error, std::string("Unable to copy the temporary file '") + c.temporary +
+                             "' over '" + c.input + "'; the complete result is kept in '" +
+                             c.temporary + "'");
+        EXPECT_EQ(readFile(c.input), original) << nameOf(c.job);
+        EXPECT_EQ(readFile(c.temporary), expected) << nameOf(c.job);
+    }
+}
+
+}  // namespace
+}  // namespace rovezizi
