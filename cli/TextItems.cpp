@@ -1,6 +1,7 @@
 #include "TextItems.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "DisplayText.h"
 #include "model/GroupQuantity.h"
