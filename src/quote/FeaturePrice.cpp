@@ -28,16 +28,22 @@ std::size_t lengthWithoutBlanks(const std::string& text) {
 
 // Writes the price over the "N/C" that begins at `column`.
 void placePrice(std::string& line, std::size_t column, const std::string& priceText) {
+    // A line read as bytes keeps the CR of a CR LF line end; it stays last,
+    // after the price, and is not written over.
+    const bool carriageReturn = !line.empty() && line.back() == '\r';
+    if (carriageReturn) line.pop_back();
     // A price narrower than "N/C" must not leave part of it showing.
     overlayText(line, column, std::string(kNoCharge.size(), ' '));
     const std::size_t width = lengthWithoutBlanks(priceText);
     const std::size_t end = column + kNoCharge.size();
     const bool fits = end > width;
     overlayText(line, fits ? end - width : 1, priceText);
-    if (!isAmount(priceText)) return;
-    // A price moved to column 1 reaches past the usual place of "OTC"; keep
-    // the three blanks after the price instead of writing over its digits.
-    overlayText(line, fits ? column + 6 : priceText.size() + 4, "OTC");
+    if (isAmount(priceText)) {
+        // A price moved to column 1 reaches past the usual place of "OTC"; keep
+        // the three blanks after the price instead of writing over its digits.
+        overlayText(line, fits ? column + 6 : priceText.size() + 4, "OTC");
+    }
+    if (carriageReturn) line.push_back('\r');
 }
 
 }  // namespace

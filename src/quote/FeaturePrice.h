@@ -14,7 +14,8 @@ namespace rovezizi {
 // last part of a code such as "5309-M14-0021", else the whole code with "-"
 // read as blanks) and that holds "N/C". The "N/C" is blanked and the price
 // written so that it ends on the column of the "C" (from column 1 when it is
-// too long for that); an amount is followed by three blanks and "OTC".
+// too long for that); an amount is followed by three blanks and "OTC". A CR
+// that ends a line (a CR LF line end read as bytes) stays at its end.
 //
 // Gives true when at least one line got the price. Otherwise no line is
 // changed and, when `errorOutput` is given, a text saying why is stored in it

@@ -44,6 +44,10 @@ TEST(FeaturePrice, ThePriceEndsWhereNoChargeEnded) {
         {"0021 N/C", "12.345,00", "12.345,00   OTC"},
         {"0021 N/C", "1.234.567,00", "1.234.567,00   OTC"},
         {"0021 N/C", "Not Found", "Not Found"},
+        // The CR of a CR LF line end read as a byte stays the line's last character.
+        {kFeatureLine + "\r", "1.234,50", "0021  Maintenance service       1.234,50   OTC\r"},
+        {kFeatureLine + "\r", "Not Found", "0021  Maintenance service      Not Found\r"},
+        {"0021 N/C\r", "12.345,00", "12.345,00   OTC\r"},
     };
     for (const Case& c : cases) {
         TXT_Config quote = quoteWith({"Initial Service Products", c.featureLine});
