@@ -133,7 +133,9 @@ TEST_F(HostileInput, ConfigurationFiles) {
         EXPECT_EQ(error, c.error) << c.what;
         EXPECT_EQ(readFile("order.rpt"), c.content) << c.what;
         if (c.result >= 0) {
-            EXPECT_TRUE(keepsEveryLine(c.content, readFile("out.txt"))) << c.what;
+            // Both as the job reads and writes text (line ends of the system).
+            EXPECT_TRUE(keepsEveryLine(readTextFile("order.rpt"), readTextFile("out.txt")))
+                << c.what;
         }
         // An eligible order when it could be priced, else none.
         EXPECT_EQ(runOn(Job::check, "order.rpt", c.content), c.result) << c.what;
