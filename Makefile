@@ -2,6 +2,7 @@
 # Both install what is missing first (scripts/bootstrap).
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all bootstrap build demo test test-native test-windows bench fuzz dist \
         build-native build-mingw-i686 build-mingw-x86_64 test-mingw-i686 test-mingw-x86_64 \

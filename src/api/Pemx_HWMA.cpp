@@ -72,6 +72,9 @@ bool Pemx_HWMA::writeRecord(std::ostream& output, std::string_view text,
 }
 
 bool Pemx_HWMA::copyFile(const std::string& source, const std::string& destination) {
+    // Allocated before the destination is opened (and truncated), so that an
+    // allocation failure cannot leave it cut short.
+    std::vector<char> block(10240);
     std::FILE* from = std::fopen(source.c_str(), "rb");
     if (from == nullptr) return false;
     std::FILE* to = std::fopen(destination.c_str(), "wb");
@@ -79,7 +82,6 @@ bool Pemx_HWMA::copyFile(const std::string& source, const std::string& destinati
         std::fclose(from);
         return false;
     }
-    std::vector<char> block(10240);
     bool copied = true;
     for (;;) {
         const std::size_t got = std::fread(block.data(), 1, block.size(), from);
