@@ -28,6 +28,7 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
     std::ifstream input;
     if (openInput(fileName, input)) {
         std::int32_t system = 0;
+        std::int32_t lastWithProducts = -1;
         ConfigRecord record;
         while (!checkFailed && !hasError() && readRecord(input, record)) {
             const int type = record.typeCode();
@@ -54,7 +55,11 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
                     break;
                 }
                 case 6:
-                    if (isProductTextRecord(record)) systemsWithProducts.insert(system);
+                    // A system's products follow each other: one insert each.
+                    if (system != lastWithProducts && isProductTextRecord(record)) {
+                        systemsWithProducts.insert(system);
+                        lastWithProducts = system;
+                    }
                     break;
                 case 7:
                     ++system;

@@ -6,7 +6,7 @@
 namespace rovezizi {
 
 bool isProductTextRecord(const ConfigRecord& record) {
-    return TextRecord::tagOf(record) == "EMA" &&
+    return TextRecord::tagViewOf(record) == "EMA" &&
            holdsKeyValue(TextRecord::contentViewOf(record), "product");
 }
 

@@ -189,11 +189,15 @@ void setOptionalNumberField(ConfigRecord& record, std::size_t column, std::size_
 }
 
 std::string textField(const ConfigRecord& record, std::size_t column, std::size_t width) {
+    return std::string(textView(record, column, width));
+}
+
+std::string_view textView(const ConfigRecord& record, std::size_t column, std::size_t width) {
     const Span field = readable(record, column, width);
     std::size_t first = 0;
     std::size_t last = 0;
     trimBounds(field.data, field.size, first, last);
-    return std::string(field.data + first, last - first);
+    return std::string_view(field.data + first, last - first);
 }
 
 std::string rawTextField(const ConfigRecord& record, std::size_t column, std::size_t width) {

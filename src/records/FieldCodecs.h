@@ -83,9 +83,11 @@ void setOptionalNumberField(ConfigRecord& record, std::size_t column, std::size_
                             std::uint32_t value);
 
 // Left and right text: the field's characters before the end of the text,
-// trimmed (textField) or as they stand (rawTextField, and rawTextView, which
-// views them inside the record: valid while the record is not changed).
+// trimmed (textField, and textView) or as they stand (rawTextField, and
+// rawTextView). The views look into the record: valid while the record is
+// not changed.
 std::string textField(const ConfigRecord& record, std::size_t column, std::size_t width);
+std::string_view textView(const ConfigRecord& record, std::size_t column, std::size_t width);
 std::string rawTextField(const ConfigRecord& record, std::size_t column, std::size_t width);
 std::string_view rawTextView(const ConfigRecord& record, std::size_t column, std::size_t width);
 void setLeftField(ConfigRecord& record, std::size_t column, std::size_t width,

@@ -36,15 +36,15 @@ void TextRecord::setRecordLength(std::uint32_t length) {
     setNumberField(*this, 2, 4, length, '0');
 }
 
-std::string TextRecord::tagOf(const ConfigRecord& record) {
-    return textField(record, 9, 3);
+std::string_view TextRecord::tagViewOf(const ConfigRecord& record) {
+    return textView(record, 9, 3);
 }
 std::string_view TextRecord::contentViewOf(const ConfigRecord& record) {
     return rawTextView(record, kTextColumn, std::string::npos);
 }
 
 std::string TextRecord::tag() const {
-    return tagOf(*this);
+    return std::string(tagViewOf(*this));
 }
 void TextRecord::setTag(const std::string& tag) {
     setLeftField(*this, 9, 3, tag);

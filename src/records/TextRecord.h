@@ -36,7 +36,7 @@ public:
     // contentView() read them. For a record of type 06, which the conversion
     // copies unchanged, they are those of TextRecord(record), without the
     // copy.
-    static std::string tagOf(const ConfigRecord& record);
+    static std::string_view tagViewOf(const ConfigRecord& record);
     static std::string_view contentViewOf(const ConfigRecord& record);
 
     // The tag, trimmed.
