@@ -1,5 +1,6 @@
 #include "xqr/CatalogueLine.h"
 
+#include <array>
 #include <cstring>
 
 namespace rovezizi {
@@ -9,14 +10,43 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-}  // namespace
-
-bool CatalogueField::isWildcard() const {
-    return !quoted && text == "*";
+// The characters that end the plain scan below: a comma ends a field, a
+// quote or a zero byte the plain split.
+constexpr std::array<bool, 256> stopsOfPlainScan() {
+    std::array<bool, 256> stops{};
+    stops[static_cast<unsigned char>(',')] = true;
+    stops[static_cast<unsigned char>('"')] = true;
+    stops[0] = true;
+    return stops;
 }
+constexpr std::array<bool, 256> kStops = stopsOfPlainScan();
+
+// A line without quotes and zero bytes, as nearly every line of a catalogue
+// is, in one pass: fields between commas, without their blanks. False, with
+// `fields` in no particular state, at the first quote or zero byte, which
+// only the full split below handles.
+bool splitPlainLine(const char* line, std::size_t length, std::vector<CatalogueField>& fields) {
+    fields.clear();
+    const char* const end = line + length;
+    const char* start = line;
+    for (const char* position = line;; ++position) {
+        while (position < end && !kStops[static_cast<unsigned char>(*position)]) ++position;
+        if (position < end && *position != ',') return false;
+        const char* first = start;
+        const char* last = position;
+        while (first < last && isBlank(*first)) ++first;
+        while (last > first && isBlank(last[-1])) --last;
+        fields.push_back({std::string_view(first, static_cast<std::size_t>(last - first)), false});
+        if (position == end) return true;
+        start = position + 1;
+    }
+}
+
+}  // namespace
 
 bool splitCatalogueLine(char* line, std::size_t length, std::vector<CatalogueField>& fields,
                         std::string& problem) {
+    if (splitPlainLine(line, length, fields)) return true;
     fields.clear();
     if (std::memchr(line, '\0', length) != nullptr) {
         problem = "the line holds a zero byte";

@@ -17,7 +17,7 @@ struct CatalogueField {
     bool quoted = false;
 
     // True for a bare *, which matches any value; a quoted "*" is a star.
-    bool isWildcard() const;
+    bool isWildcard() const { return !quoted && text.size() == 1 && text[0] == '*'; }
 };
 
 // Splits one catalogue line of `length` characters (its line end removed)

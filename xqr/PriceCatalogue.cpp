@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -51,33 +52,50 @@ bool parseResult(std::string_view text, std::int32_t& result) {
     return !text.empty() && parsed.ec == std::errc() && parsed.ptr == end;
 }
 
+std::uint64_t load32(const char* at) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+
+std::uint64_t load64(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
 // A hash of a kind, the combination of exact keys and their texts, the same
-// for a row and for a call with the same texts. Each key's length goes into
-// it, so that keys cannot run into each other.
+// for a row and for a call with the same texts. Equal hashes are only a hint:
+// every match is confirmed by comparing the keys, so the hash need not tell
+// all texts apart, only spread them. A key of up to 8 characters, as nearly
+// all are, is one word made of a few loads of fixed size.
 std::uint32_t hashKeys(std::uint8_t kind, std::uint8_t mask, const std::string_view* keys,
                        std::size_t count) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
     std::uint64_t hash = (std::uint64_t{kind} << 8 | mask) * kMultiplier;
-    const auto mix = [&hash](std::uint64_t word) {
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
-    };
+    // One multiplication a word; the high bits, which every bit of the
+    // words reaches, are folded into the low ones at the end.
+    const auto mix = [&hash](std::uint64_t word) { hash = (hash ^ word) * kMultiplier; };
     for (std::size_t i = 0; i < count; ++i) {
         if (((mask >> i) & 1u) == 0) continue;
-        const std::string_view key = keys[i];
-        mix(key.size());
-        std::size_t at = 0;
-        for (; at + 8 <= key.size(); at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, key.data() + at, 8);
-            mix(word);
-        }
-        if (at < key.size()) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, key.data() + at, key.size() - at);
-            mix(word);
+        const char* const key = keys[i].data();
+        const std::size_t size = keys[i].size();
+        if (size >= 4 && size <= 8) {
+            mix(load32(key) | load32(key + size - 4) << 32);
+        } else if (size > 0 && size < 4) {
+            const auto byte = [key](std::size_t at) {
+                return std::uint64_t{static_cast<unsigned char>(key[at])};
+            };
+            mix(byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16 | std::uint64_t{size} << 24);
+        } else {
+            mix(size);
+            std::size_t at = 0;
+            for (; at + 8 <= size; at += 8) mix(load64(key + at));
+            if (at < size) mix(load64(key + size - 8));
         }
     }
+    hash ^= hash >> 29;
+    hash *= kMultiplier;
     hash ^= hash >> 32;
     return static_cast<std::uint32_t>(hash);
 }
@@ -127,6 +145,12 @@ std::int32_t deliver(std::int32_t result, const std::string& place, const Output
     return result;
 }
 
+// How many rows are read before the first of them is placed in the table.
+constexpr std::size_t kPlacedBehind = 16;
+
+// Asks for the cache line of `address` ahead of a write to it.
+void prefetchForWriting(const void* address) { __builtin_prefetch(address, 1); }
+
 std::size_t countLines(const std::vector<char>& content) {
     std::size_t lines = 1;
     const char* position = content.data();
@@ -149,10 +173,21 @@ PriceCatalogue PriceCatalogue::read(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);
     std::vector<char> content;
     constexpr std::size_t kChunk = std::size_t{1} << 20;
+    // A regular file is read in one piece one byte longer than its size, so
+    // that the first read meets its end; anything else, or a file that grew,
+    // chunk by chunk.
+    std::error_code unknown;
+    const std::uintmax_t fileSize = std::filesystem::is_regular_file(fileName, unknown)
+                                        ? std::filesystem::file_size(fileName, unknown)
+                                        : 0;
+    std::size_t chunk = !unknown && fileSize < kLargestContent
+                            ? std::max(kChunk, static_cast<std::size_t>(fileSize) + 1)
+                            : kChunk;
     while (file.is_open()) {
         const std::size_t size = content.size();
-        content.resize(size + kChunk);
-        file.read(content.data() + size, static_cast<std::streamsize>(kChunk));
+        content.resize(size + chunk);
+        file.read(content.data() + size, static_cast<std::streamsize>(chunk));
+        chunk = kChunk;
         content.resize(size + static_cast<std::size_t>(file.gcount()));
         if (!file) break;
     }
@@ -192,22 +227,52 @@ void PriceCatalogue::indexContent() {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     std::size_t position = std::string_view(data, size).substr(0, 3) == byteOrderMark ? 3 : 0;
     std::vector<CatalogueField> fields;
+    // Rows are placed in the table a few rows after they were read, once
+    // their slot, fetched ahead, is in the cache: a large table is touched
+    // at random. Placing them in row order keeps the first of two rows with
+    // the same keys the one that stays, and the error naming the second.
+    std::uint64_t pending[kPlacedBehind];
+    std::size_t read = 0;
+    std::size_t placed = 0;
+    const auto placeUpTo = [&](std::size_t count) {
+        for (; placed < count; ++placed) {
+            const std::uint64_t entry = pending[placed % kPlacedBehind];
+            if (!placeRow(static_cast<std::uint32_t>(entry), static_cast<std::uint32_t>(entry >> 32))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const std::size_t lastSlot = table_.size() - 1;
     std::uint32_t number = 0;
-    while (position < size) {
+    bool wellFormed = true;
+    while (wellFormed && position < size) {
         const void* newline = std::memchr(data + position, '\n', size - position);
         const std::size_t end =
             newline == nullptr ? size
                                : static_cast<std::size_t>(static_cast<const char*>(newline) - data);
         std::size_t length = end - position;
         if (length > 0 && data[position + length - 1] == '\r') --length;
-        if (!addLine(data + position, length, ++number, fields)) {
-            content_ = std::vector<char>();
-            rows_ = std::vector<Row>();
-            table_ = std::vector<std::uint64_t>();
-            for (std::vector<std::uint8_t>& masks : masks_) masks.clear();
-            return;
+        const std::size_t rowsBefore = rows_.size();
+        std::uint32_t hash = 0;
+        if (!addLine(data + position, length, ++number, fields, hash)) {
+            // An earlier row that repeats keys is the first fault of the
+            // file: its error replaces this line's.
+            placeUpTo(read);
+            wellFormed = false;
+        } else if (rows_.size() > rowsBefore) {
+            prefetchForWriting(&table_[hash & lastSlot]);
+            if (read - placed == kPlacedBehind) wellFormed = placeUpTo(placed + 1);
+            pending[read++ % kPlacedBehind] = std::uint64_t{hash} << 32 | rowsBefore;
         }
         position = end + 1;
+    }
+    if (!wellFormed || !placeUpTo(read)) {
+        content_ = std::vector<char>();
+        rows_ = std::vector<Row>();
+        table_ = std::vector<std::uint64_t>();
+        for (std::vector<std::uint8_t>& masks : masks_) masks.clear();
+        return;
     }
     for (std::vector<std::uint8_t>& masks : masks_) {
         std::sort(masks.begin(), masks.end(), triedBefore);
@@ -215,7 +280,7 @@ void PriceCatalogue::indexContent() {
 }
 
 bool PriceCatalogue::addLine(char* line, std::size_t length, std::uint32_t number,
-                             std::vector<CatalogueField>& fields) {
+                             std::vector<CatalogueField>& fields, std::uint32_t& hash) {
     const std::string_view whole(line, length);
     const std::size_t start = whole.find_first_not_of(" \t");
     if (start == std::string_view::npos || whole[start] == '#') return true;
@@ -249,8 +314,10 @@ bool PriceCatalogue::addLine(char* line, std::size_t length, std::uint32_t numbe
         return Span{static_cast<std::uint32_t>(text.data() - content_.data()),
                     static_cast<std::uint32_t>(text.size())};
     };
+    std::string_view keys[6];
     for (std::size_t i = 0; i < shape.keys; ++i) {
         const CatalogueField& field = fields[i + 1];
+        keys[i] = field.text;
         row.keys[i] = spanOf(field.text);
         if (!field.isWildcard()) row.mask = static_cast<std::uint8_t>(row.mask | (1u << i));
     }
@@ -267,7 +334,7 @@ bool PriceCatalogue::addLine(char* line, std::size_t length, std::uint32_t numbe
     }
 
     rows_.push_back(row);
-    if (!placeRow(static_cast<std::uint32_t>(rows_.size() - 1), hashOf(row))) return false;
+    hash = hashKeys(row.kind, row.mask, keys, shape.keys);
     std::vector<std::uint8_t>& masks = masks_[kind];
     if (std::find(masks.begin(), masks.end(), row.mask) == masks.end()) masks.push_back(row.mask);
     return true;
@@ -275,12 +342,6 @@ bool PriceCatalogue::addLine(char* line, std::size_t length, std::uint32_t numbe
 
 std::string_view PriceCatalogue::text(Span span) const {
     return std::string_view(content_.data() + span.offset, span.length);
-}
-
-std::uint32_t PriceCatalogue::hashOf(const Row& row) const {
-    std::string_view keys[6];
-    for (std::size_t i = 0; i < 6; ++i) keys[i] = text(row.keys[i]);
-    return hashKeys(row.kind, row.mask, keys, kShapes[row.kind].keys);
 }
 
 bool PriceCatalogue::hasKeys(const Row& row, Kind kind, std::uint8_t mask,

@@ -235,6 +235,15 @@ TEST(PriceCatalogue, CurrencyRowsFillTheThreeFixedBuffers) {
     }
 }
 
+// `count` feature rows of distinct codes, from code `first` on.
+std::string featureRows(int first, int count) {
+    std::string rows;
+    for (int code = first; code < first + count; ++code) {
+        rows += "feature,DE,PB1,4711,K2B,F" + std::to_string(code) + ",*,1,1.00\n";
+    }
+    return rows;
+}
+
 TEST(PriceCatalogue, AMalformedCatalogueFailsEveryCallNamingTheFileAndLine) {
     const std::string place = "price catalogue 'prices.csv' line ";
     struct Case {
@@ -255,6 +264,12 @@ TEST(PriceCatalogue, AMalformedCatalogueFailsEveryCallNamingTheFileAndLine) {
         {"feature,DE,PB1,4711,K2B,F1,*,1,1\r\nfeature, DE ,PB1,4711,K2B,F1,*,1,2\r\n",
          "2: the same keys as line 1"},
         {"product,DE,\"PB1\n", "1: field 3 opens a quote that is not closed"},
+        // Rows are placed in the table a little after they are read: the
+        // first fault in line order is still the one named.
+        {featureRows(1, 3) + featureRows(2, 1) + "prodcut\n", "4: the same keys as line 2"},
+        {featureRows(1, 40) + "prodcut\n" + featureRows(1, 1), "41: unknown row kind 'prodcut'"},
+        {featureRows(1, 40) + featureRows(7, 1), "41: the same keys as line 7"},
+        {featureRows(1, 40) + featureRows(40, 1), "41: the same keys as line 40"},
     };
     for (const Case& c : cases) {
         const PriceCatalogue catalogue = PriceCatalogue::parse("prices.csv", c.text);
