@@ -8,11 +8,11 @@
 namespace rovezizi::bench {
 namespace {
 
-constexpr const char* kCountry = "DE";
-constexpr const char* kLanguage = "DE";
-constexpr const char* kPbCode = "PB4410";
-constexpr const char* kHwmaLevel = "HW3";
-constexpr const char* kWsuLevel = "WS1";
+constexpr const char* kCountry = kGeneratedCountry;
+constexpr const char* kLanguage = kGeneratedLanguage;
+constexpr const char* kPbCode = kGeneratedPbCode;
+constexpr const char* kHwmaLevel = kGeneratedHwmaLevel;
+constexpr const char* kWsuLevel = kGeneratedWsuLevel;
 constexpr std::size_t kDefaultMachinePool = 1000;
 // Feature codes are distinct four-digit numbers at steps of at least 9.
 constexpr std::size_t kMostFeatures = 999;
@@ -81,43 +81,7 @@ std::string words(Random& random, std::size_t count) {
     return text;
 }
 
-// ---- The machines of the catalogue ---------------------------------------
-
-struct Machine {
-    std::string type;   // 4 digits
-    std::string model;  // 3 characters
-    std::vector<std::string> features;
-    std::string hwma;
-    std::string wsu;
-    std::vector<std::string> featurePrices;
-};
-
 const char kBase36[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-// Machine `index` of the pool: a function of the seed and the index alone,
-// so that the catalogue does not depend on the number of systems.
-Machine machineOf(std::uint64_t seed, std::size_t index, std::size_t featureCount) {
-    Random random(seed * 0x100000001B3ull + index);
-    Machine machine;
-    machine.type = std::to_string(1000 + index % 9000);
-    const std::size_t series = index / 9000;
-    machine.model = std::string("K") + kBase36[series / 36 % 36] + kBase36[series % 36];
-    for (std::size_t f = 0; f < featureCount; ++f) {
-        // Distinct four-digit codes: a step from the previous one.
-        const std::uint64_t code = 1000 + (f * 8999 / featureCount) + random.between(0, 8);
-        machine.features.push_back(std::to_string(code));
-        const std::uint64_t amount = random.between(5, 400);
-        switch (random.next() % 4) {
-            case 0: machine.featurePrices.push_back(std::to_string(amount) + ".00"); break;
-            case 1: machine.featurePrices.push_back(std::to_string(amount % 40 + 1) + "M"); break;
-            case 2: machine.featurePrices.push_back(std::to_string(amount) + ".50Y"); break;
-            default: machine.featurePrices.push_back(std::to_string(amount) + "A"); break;
-        }
-    }
-    machine.hwma = std::to_string(random.between(200, 4000)) + ".00Y";
-    machine.wsu = std::to_string(random.between(20, 600)) + ".00";
-    return machine;
-}
 
 // ---- Filler records: kinds the jobs copy without reading ------------------
 
@@ -291,7 +255,7 @@ std::string headerLine() {
     return line;
 }
 
-std::string systemLine(std::size_t systemNumber, const Machine& machine) {
+std::string systemLine(std::size_t systemNumber, const GeneratedMachine& machine) {
     std::string line = blankLine("07", 85);
     put(line, 2, "  1");
     put(line, 5, leftIn("Generated system " + std::to_string(systemNumber), 40));
@@ -300,7 +264,7 @@ std::string systemLine(std::size_t systemNumber, const Machine& machine) {
     return line;
 }
 
-std::string machineLine(const Machine& machine, const std::vector<std::uint64_t>& quantities) {
+std::string machineLine(const GeneratedMachine& machine, const std::vector<std::uint64_t>& quantities) {
     std::string line = blankLine("08", 15);
     put(line, 2, machine.type);
     put(line, 7, machine.model);
@@ -327,6 +291,29 @@ std::string groupText(std::size_t systemNumber, std::uint64_t quantity) {
 }
 
 }  // namespace
+
+GeneratedMachine generatedMachine(std::uint64_t seed, std::size_t index, std::size_t featureCount) {
+    Random random(seed * 0x100000001B3ull + index);
+    GeneratedMachine machine;
+    machine.type = std::to_string(1000 + index % 9000);
+    const std::size_t series = index / 9000;
+    machine.model = std::string("K") + kBase36[series / 36 % 36] + kBase36[series % 36];
+    for (std::size_t f = 0; f < featureCount; ++f) {
+        // Distinct four-digit codes: a step from the previous one.
+        const std::uint64_t code = 1000 + (f * 8999 / featureCount) + random.between(0, 8);
+        machine.features.push_back(std::to_string(code));
+        const std::uint64_t amount = random.between(5, 400);
+        switch (random.next() % 4) {
+            case 0: machine.featurePrices.push_back(std::to_string(amount) + ".00"); break;
+            case 1: machine.featurePrices.push_back(std::to_string(amount % 40 + 1) + "M"); break;
+            case 2: machine.featurePrices.push_back(std::to_string(amount) + ".50Y"); break;
+            default: machine.featurePrices.push_back(std::to_string(amount) + "A"); break;
+        }
+    }
+    machine.hwma = std::to_string(random.between(200, 4000)) + ".00Y";
+    machine.wsu = std::to_string(random.between(20, 600)) + ".00";
+    return machine;
+}
 
 std::size_t fixedRecordCount(const GeneratorSettings& settings) {
     // Header, section, classification, the closing record; per system its
@@ -364,7 +351,7 @@ bool generateInputs(const GeneratorSettings& settings, const std::string& config
     catalogue.line(std::string("currency,") + kCountry + ",*,1,EUR,.,\",\"");
     const std::string rowKeys = std::string(kCountry) + "," + kPbCode + ",";
     for (std::size_t m = 0; m < pool; ++m) {
-        const Machine machine = machineOf(settings.seed, m, settings.featuresPerMachine);
+        const GeneratedMachine machine = generatedMachine(settings.seed, m, settings.featuresPerMachine);
         const std::string machineKeys = rowKeys + machine.type + "," + machine.model + ",";
         catalogue.line("product," + machineKeys + kHwmaLevel + "," + kWsuLevel + ",1," +
                        machine.hwma + "," + machine.wsu);
@@ -391,7 +378,7 @@ bool generateInputs(const GeneratorSettings& settings, const std::string& config
     Random random(settings.seed);
     const auto& kinds = fillerKinds();
     for (std::size_t s = 1; s <= settings.systems; ++s) {
-        const Machine machine = machineOf(settings.seed, random.next() % pool,
+        const GeneratedMachine machine = generatedMachine(settings.seed, random.next() % pool,
                                           settings.featuresPerMachine);
         const std::uint64_t quantity = random.between(1, 3);
         const bool fourYears = random.next() % 2 == 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rovezizi::bench {
 
@@ -26,6 +27,30 @@ struct GeneratorSettings {
     // systems. 0 means one per system, at most 1000.
     std::size_t machines = 0;
 };
+
+// One machine type-model of the catalogue with its features and prices, as
+// the catalogue and every order of the same seed have it.
+struct GeneratedMachine {
+    std::string type;   // 4 digits
+    std::string model;  // 3 characters
+    std::vector<std::string> features;
+    std::vector<std::string> featurePrices;
+    std::string hwma;
+    std::string wsu;
+};
+
+// Machine `index` of the pool: a function of the seed, the index and the
+// number of features alone, so that the catalogue does not depend on the
+// number of systems.
+GeneratedMachine generatedMachine(std::uint64_t seed, std::size_t index,
+                                  std::size_t featureCount);
+
+// The key texts the generated catalogue uses for every machine.
+constexpr const char* kGeneratedCountry = "DE";
+constexpr const char* kGeneratedLanguage = "DE";
+constexpr const char* kGeneratedPbCode = "PB4410";
+constexpr const char* kGeneratedHwmaLevel = "HW3";
+constexpr const char* kGeneratedWsuLevel = "WS1";
 
 // What was written.
 struct GeneratedCounts {

@@ -1,0 +1,433 @@
+// rovezizi-bench-macro: runs each job through the host program on generated
+// orders of growing size, next to the baseline program doing the same line
+// I/O, and prints a table of sizes, times, ratios and peak memory, then
+// whether each performance target holds.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "ChildRun.h"
+#include "InputGenerator.h"
+#include "LookupTiming.h"
+
+namespace rovezizi::bench {
+namespace {
+
+const char* const kUsage =
+    "usage: rovezizi-bench-macro --build FOLDER --work FOLDER [--repeat N] [--quick]\n"
+    "\n"
+    "FOLDER of --build: a build with ROVEZIZI_BUILD_BENCHMARKS (bin/ and bench/ in it).\n"
+    "Generated inputs and outputs go to the --work folder. Each measurement is the\n"
+    "median of N runs (default 5), job and baseline taking turns. --quick runs sizes\n"
+    "ten times smaller, to try the benchmark out; the targets hold for the full sizes.\n";
+
+struct Settings {
+    std::string build;
+    std::string work;
+    unsigned repeat = 5;
+    bool quick = false;
+};
+
+// The median time and the largest peak memory of the runs of one command.
+struct Measured {
+    double seconds = 0.0;
+    long peakKiB = 0;
+};
+
+struct Row {
+    std::string job;
+    std::string size;
+    Measured jobCost;
+    Measured baseCost;
+    double ratio() const { return jobCost.seconds / baseCost.seconds; }
+};
+
+struct Verdict {
+    std::string target;
+    std::string figure;
+    bool met = false;
+};
+
+std::string grouped(std::size_t value) {
+    std::string digits = std::to_string(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string mebibytes(long kibibytes) { return fixed(static_cast<double>(kibibytes) / 1024.0, 1); }
+
+std::string cpuModel() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(cpuinfo, line)) {
+        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+    }
+    return "unknown";
+}
+
+class MacroBench {
+public:
+    explicit MacroBench(Settings settings) : settings_(std::move(settings)) {}
+
+    bool run() {
+        std::printf("machine: %ld processors, %s\n", sysconf(_SC_NPROCESSORS_ONLN),
+                    cpuModel().c_str());
+        std::printf("each time: the median of %u runs%s\n\n", settings_.repeat,
+                    settings_.quick ? "; quick run, sizes ten times smaller than the targets'" : "");
+        std::fflush(stdout);
+        return catalogueRuns() && addAndCheckRuns() && updateRuns() && lookupRuns() && report();
+    }
+
+private:
+    std::size_t scaled(std::size_t size) const { return settings_.quick ? size / 10 : size; }
+    std::string host() const { return settings_.build + "/bin/rovezizi"; }
+    std::string baseline() const { return settings_.build + "/bench/rovezizi-bench-baseline"; }
+
+    std::string folderFor(const std::string& name) const {
+        const std::string folder = settings_.work + "/" + name;
+        mkdir(settings_.work.c_str(), 0755);
+        mkdir(folder.c_str(), 0755);
+        return folder;
+    }
+
+    bool generate(const GeneratorSettings& settings, const std::string& folder) {
+        GeneratedCounts counts;
+        if (generateInputs(settings, folder + "/config.rpt", folder + "/quote.txt",
+                           folder + "/prices.csv", counts, problem_)) {
+            counts_ = counts;
+            return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> environmentFor(const std::string& catalogue) const {
+        // The logging switch lives in a registry file that does not exist:
+        // the log stays off whatever the user's own registry says.
+        return {"HWMA_XQR_PRICES=" + catalogue,
+                "ROVEZIZI_REGISTRY=" + settings_.work + "/no-registry.reg"};
+    }
+
+    // Runs `command` through the measuring program, which gives the time
+    // and memory of the command alone.
+    bool runOnce(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+                 ChildCost& cost) {
+        const std::string output = settings_.work + "/last-output.txt";
+        const std::string costFile = settings_.work + "/last-cost.txt";
+        std::vector<std::string> measured = {settings_.build + "/bench/rovezizi-bench-measure",
+                                             output, costFile, "--"};
+        measured.insert(measured.end(), command.begin(), command.end());
+        ChildCost launcher;
+        if (!runChild(measured, environment, settings_.work + "/last-measure.txt", launcher,
+                      problem_)) {
+            return false;
+        }
+        std::FILE* costs = std::fopen(costFile.c_str(), "r");
+        const bool read = costs != nullptr && std::fscanf(costs, "%lf %ld %d", &cost.seconds,
+                                                          &cost.peakKiB, &cost.exitStatus) == 3;
+        if (costs != nullptr) std::fclose(costs);
+        std::remove(costFile.c_str());
+        if (launcher.exitStatus != 0 || !read) {
+            problem_ = "cannot measure " + command[0] + " (see " + settings_.work +
+                       "/last-measure.txt)";
+            return false;
+        }
+        if (cost.exitStatus == 0) return true;
+        std::ifstream said(output);
+        std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+        problem_ = command[0] + " exited with " + std::to_string(cost.exitStatus) + ": " + text;
+        return false;
+    }
+
+    // Runs the job and the baseline in turns and keeps the row.
+    bool measure(const std::string& job, const std::string& size,
+                 const std::vector<std::string>& jobCommand,
+                 const std::vector<std::string>& baseCommand,
+                 const std::vector<std::string>& environment) {
+        std::vector<double> jobTimes;
+        std::vector<double> baseTimes;
+        Row row{job, size, {}, {}};
+        for (unsigned i = 0; i < settings_.repeat; ++i) {
+            ChildCost cost;
+            if (!runOnce(jobCommand, environment, cost)) return false;
+            jobTimes.push_back(cost.seconds);
+            row.jobCost.peakKiB = std::max(row.jobCost.peakKiB, cost.peakKiB);
+            if (!runOnce(baseCommand, environment, cost)) return false;
+            baseTimes.push_back(cost.seconds);
+            row.baseCost.peakKiB = std::max(row.baseCost.peakKiB, cost.peakKiB);
+        }
+        row.jobCost.seconds = median(jobTimes);
+        row.baseCost.seconds = median(baseTimes);
+        rows_.push_back(row);
+        printRow(row);
+        return true;
+    }
+
+    static double median(std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 == 1 ? values[middle]
+                                      : (values[middle - 1] + values[middle]) / 2.0;
+    }
+
+    void printRow(const Row& row) {
+        if (!headerPrinted_) {
+            std::printf("%-24s %-22s %9s %9s %7s %9s %9s\n", "job", "size", "job s", "base s",
+                        "ratio", "job MiB", "base MiB");
+            headerPrinted_ = true;
+        }
+        std::printf("%-24s %-22s %9.3f %9.3f %7.2f %9s %9s\n", row.job.c_str(), row.size.c_str(),
+                    row.jobCost.seconds, row.baseCost.seconds, row.ratio(),
+                    mebibytes(row.jobCost.peakKiB).c_str(), mebibytes(row.baseCost.peakKiB).c_str());
+        std::fflush(stdout);
+    }
+
+    const Row* find(const std::string& job, const std::string& size) const {
+        for (const Row& row : rows_) {
+            if (row.job == job && row.size == size) return &row;
+        }
+        return nullptr;
+    }
+
+    // Reading a catalogue: the probe loads the stand-in pricing library,
+    // which reads the whole file at its first call; the baseline reads the
+    // file's lines. The small one is the catalogue of the add job below.
+    bool catalogueRuns() {
+        const struct {
+            std::size_t machines;
+            std::size_t features;
+        } catalogues[] = {{1000, 8}, {scaled(100000), 9}};
+        for (const auto& c : catalogues) {
+            GeneratorSettings settings;
+            settings.systems = 1;
+            settings.machines = c.machines;
+            settings.featuresPerMachine = c.features;
+            const std::string folder =
+                folderFor("catalogue-" + std::to_string(c.machines * (c.features + 1) + 1));
+            if (!generate(settings, folder)) return false;
+            const std::string catalogue = folder + "/prices.csv";
+            lookupCatalogues_.push_back({catalogue, c.machines, c.features});
+            catalogueSize_ = grouped(counts_.catalogueRows) + " rows";
+            if (!measure("catalogue read", catalogueSize_,
+                         {settings_.build + "/bench/rovezizi-bench-catalogue",
+                          settings_.build + "/bin/HWMA_XQR_APIS.so"},
+                         {baseline(), "read", catalogue}, environmentFor(catalogue))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The add job and the eligibility check on the same files: 100 records
+    // a system, 10 of them priced products, machines of 8 features from a
+    // pool of 1,000 (a catalogue of 9,001 rows whatever the size).
+    bool addAndCheckRuns() {
+        for (const std::size_t records : {scaled(10000), scaled(100000), scaled(1000000)}) {
+            GeneratorSettings settings;
+            settings.systems = records / 100;
+            settings.productsPerSystem = 10;
+            settings.featuresPerMachine = 8;
+            settings.machines = 1000;
+            settings.records = records;
+            const std::string folder = folderFor("add-" + std::to_string(records));
+            if (!generate(settings, folder)) return false;
+            const std::string config = folder + "/config.rpt";
+            const std::string size = grouped(counts_.records) + " records";
+            const auto environment = environmentFor(folder + "/prices.csv");
+            if (!measure("addHWMA_Prices", size, {host(), "add", config, folder + "/priced.rpt"},
+                         {baseline(), "copy", config, folder + "/copied.rpt"}, environment) ||
+                !measure("containsHWMA_Data", size, {host(), "check", config},
+                         {baseline(), "read", config}, environment)) {
+                return false;
+            }
+            addSizes_.push_back(size);
+            std::remove((folder + "/priced.rpt").c_str());
+            std::remove((folder + "/copied.rpt").c_str());
+        }
+        return true;
+    }
+
+    // The two quote jobs: 4 priced products a system, machines of 8
+    // features, 20 filler records a system.
+    bool updateRuns() {
+        for (const std::size_t systems : {scaled(1000), scaled(2000), scaled(4000), scaled(8000),
+                                          scaled(16000)}) {
+            GeneratorSettings settings;
+            settings.systems = systems;
+            settings.productsPerSystem = 4;
+            settings.featuresPerMachine = 8;
+            settings.fillerPerSystem = 20;
+            const std::string folder = folderFor("update-" + std::to_string(systems));
+            if (!generate(settings, folder)) return false;
+            const std::string config = folder + "/config.rpt";
+            const std::string quote = folder + "/quote.txt";
+            const std::string priced = folder + "/priced.rpt";
+            const auto environment = environmentFor(folder + "/prices.csv");
+            ChildCost setup;
+            if (!runOnce({host(), "add", config, priced}, environment, setup)) return false;
+            const std::string size = grouped(systems) + " systems";
+            if (!measure("updateWithHWMA_Prices2", size,
+                         {host(), "update", quote, priced, folder + "/updated.txt"},
+                         {baseline(), "read", priced, "copy", quote, folder + "/copied.txt"},
+                         environment) ||
+                !measure("updateWithHWMA_Prices", size,
+                         {host(), "price", quote, config, folder + "/updated.txt"},
+                         {baseline(), "copy", config, folder + "/copied.rpt$$$", "read",
+                          folder + "/copied.rpt$$$", "copy", quote, folder + "/copied.txt"},
+                         environment)) {
+                return false;
+            }
+            updateSizes_.push_back(size);
+        }
+        return true;
+    }
+
+    // Lookups in catalogues from 1,000 to 1,000,000 rows, in this process.
+    bool lookupRuns() {
+        std::printf("\n%-24s %14s %22s\n", "catalogue rows", "product ns", "feature list ns");
+        const struct {
+            std::size_t machines;
+        } sizes[] = {{100}, {1000}, {10000}};
+        std::vector<LookupCatalogue> catalogues;
+        for (const auto& s : sizes) {
+            GeneratorSettings settings;
+            settings.systems = 1;
+            settings.machines = s.machines;
+            settings.featuresPerMachine = 9;
+            const std::string folder = folderFor("lookup-" + std::to_string(s.machines));
+            if (!generate(settings, folder)) return false;
+            catalogues.push_back({folder + "/prices.csv", s.machines, 9});
+        }
+        catalogues.push_back(lookupCatalogues_.back());
+        for (const LookupCatalogue& catalogue : catalogues) {
+            LookupTimes times;
+            if (!timeLookups(catalogue.file, 1, catalogue.machines, catalogue.features, 400000,
+                             times, problem_)) {
+                return false;
+            }
+            lookups_.push_back(times);
+            std::printf("%-24s %14.0f %22.0f\n", grouped(times.rows).c_str(),
+                        times.productNanoseconds, times.featureListNanoseconds);
+        }
+        std::fflush(stdout);
+        return true;
+    }
+
+    bool report() {
+        std::vector<Verdict> verdicts;
+        const Row* addLarge = find("addHWMA_Prices", addSizes_.back());
+        const Row* addSmall = find("addHWMA_Prices", addSizes_.front());
+        verdicts.push_back({"addHWMA_Prices, " + addLarge->size + ": at most 1.5 x baseline",
+                            fixed(addLarge->ratio(), 2) + " x", addLarge->ratio() <= 1.5});
+        const long memoryGrowth = addLarge->jobCost.peakKiB - addSmall->jobCost.peakKiB;
+        verdicts.push_back({"addHWMA_Prices: peak memory at " + addLarge->size + " within 2 MB of " +
+                                addSmall->size,
+                            mebibytes(addLarge->jobCost.peakKiB) + " MiB vs " +
+                                mebibytes(addSmall->jobCost.peakKiB) + " MiB",
+                            std::labs(memoryGrowth) <= 2048});
+        const Row* checkLarge = find("containsHWMA_Data", addSizes_.back());
+        verdicts.push_back({"containsHWMA_Data, " + checkLarge->size +
+                                ": at most 1.2 x a baseline that only reads",
+                            fixed(checkLarge->ratio(), 2) + " x", checkLarge->ratio() <= 1.2});
+        for (const char* job : {"updateWithHWMA_Prices2", "updateWithHWMA_Prices"}) {
+            const Row* first = find(job, updateSizes_.front());
+            const Row* last = find(job, updateSizes_.back());
+            const double growth = last->jobCost.seconds / first->jobCost.seconds;
+            verdicts.push_back({std::string(job) + ": " + last->size + " at most 18 x " +
+                                    first->size,
+                                fixed(growth, 1) + " x", growth <= 18.0});
+            double worst = 0.0;
+            for (const std::string& size : updateSizes_) worst = std::max(worst, find(job, size)->ratio());
+            verdicts.push_back({std::string(job) + ": at most 3 x baseline at every size",
+                                "at most " + fixed(worst, 2) + " x", worst <= 3.0});
+        }
+        const Row* catalogue = find("catalogue read", catalogueSize_);
+        verdicts.push_back({"catalogue read, " + catalogue->size + ": at most 2 x reading its lines",
+                            fixed(catalogue->ratio(), 2) + " x", catalogue->ratio() <= 2.0});
+        const LookupTimes& fewest = lookups_.front();
+        const LookupTimes& most = lookups_.back();
+        const double lookupGrowth = std::max(most.productNanoseconds / fewest.productNanoseconds,
+                                             most.featureListNanoseconds / fewest.featureListNanoseconds);
+        verdicts.push_back({"catalogue lookups: constant time, " + grouped(most.rows) +
+                                " rows at most 3 x " + grouped(fewest.rows) + " rows",
+                            fixed(lookupGrowth, 2) + " x", lookupGrowth <= 3.0});
+
+        std::printf("\ntargets%s:\n", settings_.quick ? " (quick run: judged on smaller sizes)" : "");
+        bool all = true;
+        for (const Verdict& verdict : verdicts) {
+            std::printf("  %-4s %-72s %s\n", verdict.met ? "met" : "MISS", verdict.target.c_str(),
+                        verdict.figure.c_str());
+            all = all && verdict.met;
+        }
+        std::printf("%s\n", all ? "every target met" : "some targets missed");
+        return true;
+    }
+
+    struct LookupCatalogue {
+        std::string file;
+        std::size_t machines;
+        std::size_t features;
+    };
+
+    Settings settings_;
+    std::string problem_;
+    GeneratedCounts counts_;
+    std::vector<Row> rows_;
+    std::vector<std::string> addSizes_;
+    std::vector<std::string> updateSizes_;
+    std::string catalogueSize_;
+    std::vector<LookupCatalogue> lookupCatalogues_;
+    std::vector<LookupTimes> lookups_;
+    bool headerPrinted_ = false;
+
+public:
+    const std::string& problem() const { return problem_; }
+};
+
+bool parseArguments(int argc, char** argv, Settings& settings) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--quick") {
+            settings.quick = true;
+        } else if (option == "--build" && i + 1 < argc) {
+            settings.build = argv[++i];
+        } else if (option == "--work" && i + 1 < argc) {
+            settings.work = argv[++i];
+        } else if (option == "--repeat" && i + 1 < argc) {
+            settings.repeat = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else {
+            return false;
+        }
+    }
+    return !settings.build.empty() && !settings.work.empty() && settings.repeat > 0;
+}
+
+}  // namespace
+}  // namespace rovezizi::bench
+
+int main(int argc, char** argv) {
+    rovezizi::bench::Settings settings;
+    if (!rovezizi::bench::parseArguments(argc, argv, settings)) {
+        std::fputs(rovezizi::bench::kUsage, stderr);
+        return 2;
+    }
+    rovezizi::bench::MacroBench bench(settings);
+    if (!bench.run()) {
+        std::fprintf(stderr, "rovezizi-bench-macro: %s\n", bench.problem().c_str());
+        return 1;
+    }
+    return 0;
+}
