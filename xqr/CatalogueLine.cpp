@@ -1,6 +1,6 @@
 #include "xqr/CatalogueLine.h"
 
-#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace rovezizi {
@@ -10,36 +10,53 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The characters that end the plain scan below: a comma ends a field, a
-// quote or a zero byte the plain split.
-constexpr std::array<bool, 256> stopsOfPlainScan() {
-    std::array<bool, 256> stops{};
-    stops[static_cast<unsigned char>(',')] = true;
-    stops[static_cast<unsigned char>('"')] = true;
-    stops[0] = true;
-    return stops;
+// Eight characters at a time: the bytes of a word that are zero, as their
+// high bits. Exact for every byte, as no sum carries into the next one.
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+
+std::uint64_t zeroBytes(std::uint64_t word) {
+    return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
 }
-constexpr std::array<bool, 256> kStops = stopsOfPlainScan();
+
+std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
+    return zeroBytes(word ^ (kEveryByte * static_cast<unsigned char>(c)));
+}
 
 // A line without quotes and zero bytes, as nearly every line of a catalogue
 // is, in one pass: fields between commas, without their blanks. False, with
 // `fields` in no particular state, at the first quote or zero byte, which
-// only the full split below handles.
+// only the full split below handles. The commas are found a word at a time;
+// the byte of a high bit is its place in the word as the little-endian
+// machines we build for load it.
 bool splitPlainLine(const char* line, std::size_t length, std::vector<CatalogueField>& fields) {
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "bytes are found by their bits");
     fields.clear();
-    const char* const end = line + length;
     const char* start = line;
-    for (const char* position = line;; ++position) {
-        while (position < end && !kStops[static_cast<unsigned char>(*position)]) ++position;
-        if (position < end && *position != ',') return false;
+    const auto endField = [&start, &fields](const char* comma) {
         const char* first = start;
-        const char* last = position;
+        const char* last = comma;
         while (first < last && isBlank(*first)) ++first;
         while (last > first && isBlank(last[-1])) --last;
         fields.push_back({std::string_view(first, static_cast<std::size_t>(last - first)), false});
-        if (position == end) return true;
-        start = position + 1;
+        start = comma + 1;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= length; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line + at, 8);
+        if ((bytesEqualTo(word, '"') | zeroBytes(word)) != 0) return false;
+        for (std::uint64_t commas = bytesEqualTo(word, ','); commas != 0; commas &= commas - 1) {
+            endField(line + at + static_cast<std::size_t>(__builtin_ctzll(commas)) / 8);
+        }
     }
+    for (; at < length; ++at) {
+        const char c = line[at];
+        if (c == '"' || c == '\0') return false;
+        if (c == ',') endField(line + at);
+    }
+    endField(line + length);
+    return true;
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ TEST(CatalogueLine, SplitsAtCommasOutsideQuotes) {
         {"a,  \"b\"  ", "a|<b>|"},
         {"\"\"\"\"\"\",\"x\"\"\"", "<\"\">|<x\">|"},
         {"\xE2\x82\xAC,'", "\xE2\x82\xAC|'|"},
+        // Long plain lines are scanned a word of eight characters at a time.
+        {"feature,DE,PB4410,1000,K00,1006,*,1,65A", "feature|DE|PB4410|1000|K00|1006|*|1|65A|"},
+        {"1234567,89012345,,x", "1234567|89012345||x|"},
+        {",,,,,,,,,", "||||||||||"},
+        {"abcdefgh", "abcdefgh|"},
+        {"  abcdef , ghijklm  ,", "abcdef|ghijklm||"},
+        {"product,DE,PB1,\"4711\",K2B", "product|DE|PB1|<4711>|K2B|"},
     };
     std::vector<CatalogueField> fields;
     for (const Case& c : cases) {
@@ -65,6 +72,8 @@ TEST(CatalogueLine, TellsWhichFieldIsMalformed) {
         {"a,\"x\"y,b", "field 2 has text after its closing quote"},
         {"12\"5", "field 1 holds a quote but does not start with one"},
         {std::string("a,b\0c", 5), "the line holds a zero byte"},
+        {std::string("feature,DE\0x,PB1", 16), "the line holds a zero byte"},
+        {"feature,DE,PB1,4\"x,K2B", "field 4 holds a quote but does not start with one"},
     };
     std::vector<CatalogueField> fields;
     for (const Case& c : cases) {

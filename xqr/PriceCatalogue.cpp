@@ -149,7 +149,9 @@ std::int32_t deliver(std::int32_t result, const std::string& place, const Output
 constexpr std::size_t kPlacedBehind = 16;
 
 // Asks for the cache line of `address` ahead of a write to it.
-void prefetchForWriting(const void* address) { __builtin_prefetch(address, 1); }
+void prefetchForWriting(const void* address) {
+    __builtin_prefetch(address, 1);
+}
 
 std::size_t countLines(const std::vector<char>& content) {
     std::size_t lines = 1;
@@ -237,7 +239,8 @@ void PriceCatalogue::indexContent() {
     const auto placeUpTo = [&](std::size_t count) {
         for (; placed < count; ++placed) {
             const std::uint64_t entry = pending[placed % kPlacedBehind];
-            if (!placeRow(static_cast<std::uint32_t>(entry), static_cast<std::uint32_t>(entry >> 32))) {
+            if (!placeRow(static_cast<std::uint32_t>(entry),
+                          static_cast<std::uint32_t>(entry >> 32))) {
                 return false;
             }
         }
@@ -355,13 +358,13 @@ bool PriceCatalogue::hasKeys(const Row& row, Kind kind, std::uint8_t mask,
 
 bool PriceCatalogue::placeRow(std::uint32_t index, std::uint32_t hash) {
     const Row& row = rows_[index];
-    std::string_view keys[6];
-    for (std::size_t i = 0; i < 6; ++i) keys[i] = text(row.keys[i]);
     const std::size_t last = table_.size() - 1;
     std::size_t slot = hash & last;
     for (; table_[slot] != 0; slot = (slot + 1) & last) {
         if (static_cast<std::uint32_t>(table_[slot] >> 32) != hash) continue;
         const Row& earlier = rows_[static_cast<std::uint32_t>(table_[slot]) - 1];
+        std::string_view keys[6];
+        for (std::size_t i = 0; i < 6; ++i) keys[i] = text(row.keys[i]);
         if (hasKeys(earlier, row.kind, row.mask, keys)) {
             problem_ = placeOf(fileName_, row.line) + ": the same keys as line " +
                        std::to_string(earlier.line);
