@@ -93,8 +93,8 @@ std::string HwmaProduct::productText() const {
     std::string text;
     text.reserve(kExpectedProductText + features_.size() * kExpectedFeatureText);
     text += "product=";
-    for (const std::string* field : {&name(), &carriedField, &hwmaFeature, &hwmaHierarchy,
-                                     &baseHwma}) {
+    for (const std::string* field :
+         {&name(), &carriedField, &hwmaFeature, &hwmaHierarchy, &baseHwma}) {
         appendListField(text, *field);
         text += ';';
     }

@@ -136,4 +136,3 @@ bool valueAfterKey(const std::string& item, const std::string& key, std::string&
 }
 
 }  // namespace rovezizi
-
