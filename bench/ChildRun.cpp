@@ -15,7 +15,9 @@ extern char** environ;
 namespace rovezizi::bench {
 namespace {
 
-std::string nameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+std::string nameOf(const std::string& entry) {
+    return entry.substr(0, entry.find('='));
+}
 
 // This process's environment with `changes` laid over it.
 std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {

@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rovezizi-bench-generate: %s\n", problem.c_str());
         return 1;
     }
-    std::printf("%s: %zu records, %zu priced products; quote.txt: %zu lines; prices.csv: %zu rows\n",
-                (folder + "/config.rpt").c_str(), counts.records, counts.pricedProducts,
-                counts.quoteLines, counts.catalogueRows);
+    std::printf(
+        "%s: %zu records, %zu priced products; quote.txt: %zu lines; prices.csv: %zu rows\n",
+        (folder + "/config.rpt").c_str(), counts.records, counts.pricedProducts, counts.quoteLines,
+        counts.catalogueRows);
     return 0;
 }

@@ -69,8 +69,8 @@ std::string textLine(const char* tag, const std::string& content) {
     return "06" + number(12 + content.size(), 4, '0') + "001" + leftIn(tag, 3) + content;
 }
 
-const char* const kWords[] = {"rack",   "cable", "north", "spare", "frame",  "power",
-                              "cooling", "desk", "site",  "floor", "module", "panel"};
+const char* const kWords[] = {"rack",    "cable", "north", "spare", "frame",  "power",
+                              "cooling", "desk",  "site",  "floor", "module", "panel"};
 
 std::string words(Random& random, std::size_t count) {
     std::string text;
@@ -118,7 +118,9 @@ const std::vector<FillerKind>& fillerKinds() {
             return line;
         },
         [](Random& r) { return entryRecord("19", 17, 13, r.between(1, 6), r); },
-        [](Random& r) { return entryRecord(r.next() % 2 ? "25" : "26", 15, 12, r.between(1, 6), r); },
+        [](Random& r) {
+            return entryRecord(r.next() % 2 ? "25" : "26", 15, 12, r.between(1, 6), r);
+        },
         [](Random& r) { return entryRecord("38", 35, 13, r.between(1, 6), r); },
         [](Random& r) { return entryRecord("47", 14, 12, r.between(1, 6), r); },
         [](Random& r) { return entryRecord("50", 10, 13, r.between(1, 6), r); },
@@ -264,7 +266,8 @@ std::string systemLine(std::size_t systemNumber, const GeneratedMachine& machine
     return line;
 }
 
-std::string machineLine(const GeneratedMachine& machine, const std::vector<std::uint64_t>& quantities) {
+std::string machineLine(const GeneratedMachine& machine,
+                        const std::vector<std::uint64_t>& quantities) {
     std::string line = blankLine("08", 15);
     put(line, 2, machine.type);
     put(line, 7, machine.model);
@@ -304,10 +307,18 @@ GeneratedMachine generatedMachine(std::uint64_t seed, std::size_t index, std::si
         machine.features.push_back(std::to_string(code));
         const std::uint64_t amount = random.between(5, 400);
         switch (random.next() % 4) {
-            case 0: machine.featurePrices.push_back(std::to_string(amount) + ".00"); break;
-            case 1: machine.featurePrices.push_back(std::to_string(amount % 40 + 1) + "M"); break;
-            case 2: machine.featurePrices.push_back(std::to_string(amount) + ".50Y"); break;
-            default: machine.featurePrices.push_back(std::to_string(amount) + "A"); break;
+            case 0:
+                machine.featurePrices.push_back(std::to_string(amount) + ".00");
+                break;
+            case 1:
+                machine.featurePrices.push_back(std::to_string(amount % 40 + 1) + "M");
+                break;
+            case 2:
+                machine.featurePrices.push_back(std::to_string(amount) + ".50Y");
+                break;
+            default:
+                machine.featurePrices.push_back(std::to_string(amount) + "A");
+                break;
         }
     }
     machine.hwma = std::to_string(random.between(200, 4000)) + ".00Y";
@@ -351,7 +362,8 @@ bool generateInputs(const GeneratorSettings& settings, const std::string& config
     catalogue.line(std::string("currency,") + kCountry + ",*,1,EUR,.,\",\"");
     const std::string rowKeys = std::string(kCountry) + "," + kPbCode + ",";
     for (std::size_t m = 0; m < pool; ++m) {
-        const GeneratedMachine machine = generatedMachine(settings.seed, m, settings.featuresPerMachine);
+        const GeneratedMachine machine =
+            generatedMachine(settings.seed, m, settings.featuresPerMachine);
         const std::string machineKeys = rowKeys + machine.type + "," + machine.model + ",";
         catalogue.line("product," + machineKeys + kHwmaLevel + "," + kWsuLevel + ",1," +
                        machine.hwma + "," + machine.wsu);
@@ -378,8 +390,8 @@ bool generateInputs(const GeneratorSettings& settings, const std::string& config
     Random random(settings.seed);
     const auto& kinds = fillerKinds();
     for (std::size_t s = 1; s <= settings.systems; ++s) {
-        const GeneratedMachine machine = generatedMachine(settings.seed, random.next() % pool,
-                                          settings.featuresPerMachine);
+        const GeneratedMachine machine =
+            generatedMachine(settings.seed, random.next() % pool, settings.featuresPerMachine);
         const std::uint64_t quantity = random.between(1, 3);
         const bool fourYears = random.next() % 2 == 0;
         std::vector<std::uint64_t> featureQuantities;
@@ -398,9 +410,10 @@ bool generateInputs(const GeneratorSettings& settings, const std::string& config
                                             offering + ";;;1;" + (fourYears ? "4" : "3") + ";" +
                                             kHwmaLevel + ";" + kWsuLevel + ";;^"));
         }
-        const std::size_t filler = fillerTotal / settings.systems +
-                                   (s <= fillerTotal % settings.systems ? 1 : 0);
-        for (std::size_t k = 0; k < filler; ++k) config.line(kinds[random.next() % kinds.size()](random));
+        const std::size_t filler =
+            fillerTotal / settings.systems + (s <= fillerTotal % settings.systems ? 1 : 0);
+        for (std::size_t k = 0; k < filler; ++k)
+            config.line(kinds[random.next() % kinds.size()](random));
         counts.pricedProducts += settings.productsPerSystem;
 
         const std::int64_t hardware = static_cast<std::int64_t>(random.between(500000, 9000000));

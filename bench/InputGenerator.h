@@ -42,8 +42,7 @@ struct GeneratedMachine {
 // Machine `index` of the pool: a function of the seed, the index and the
 // number of features alone, so that the catalogue does not depend on the
 // number of systems.
-GeneratedMachine generatedMachine(std::uint64_t seed, std::size_t index,
-                                  std::size_t featureCount);
+GeneratedMachine generatedMachine(std::uint64_t seed, std::size_t index, std::size_t featureCount);
 
 // The key texts the generated catalogue uses for every machine.
 constexpr const char* kGeneratedCountry = "DE";
@@ -54,10 +53,10 @@ constexpr const char* kGeneratedWsuLevel = "WS1";
 
 // What was written.
 struct GeneratedCounts {
-    std::size_t records = 0;          // lines of the configuration report file
-    std::size_t pricedProducts = 0;   // product text records that the add job prices
-    std::size_t quoteLines = 0;       // lines of the text quote
-    std::size_t catalogueRows = 0;    // rows of the price catalogue
+    std::size_t records = 0;         // lines of the configuration report file
+    std::size_t pricedProducts = 0;  // product text records that the add job prices
+    std::size_t quoteLines = 0;      // lines of the text quote
+    std::size_t catalogueRows = 0;   // rows of the price catalogue
 };
 
 // Writes a configuration report file, the text quote the configurator would

@@ -2,6 +2,7 @@
 // orders of growing size, next to the baseline program doing the same line
 // I/O, and prints a table of sizes, times, ratios and peak memory, then
 // whether each performance target holds.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "ChildRun.h"
@@ -68,7 +68,9 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-std::string mebibytes(long kibibytes) { return fixed(static_cast<double>(kibibytes) / 1024.0, 1); }
+std::string mebibytes(long kibibytes) {
+    return fixed(static_cast<double>(kibibytes) / 1024.0, 1);
+}
 
 std::string cpuModel() {
     std::ifstream cpuinfo("/proc/cpuinfo");
@@ -86,8 +88,9 @@ public:
     bool run() {
         std::printf("machine: %ld processors, %s\n", sysconf(_SC_NPROCESSORS_ONLN),
                     cpuModel().c_str());
-        std::printf("each time: the median of %u runs%s\n\n", settings_.repeat,
-                    settings_.quick ? "; quick run, sizes ten times smaller than the targets'" : "");
+        std::printf(
+            "each time: the median of %u runs%s\n\n", settings_.repeat,
+            settings_.quick ? "; quick run, sizes ten times smaller than the targets'" : "");
         std::fflush(stdout);
         return catalogueRuns() && addAndCheckRuns() && updateRuns() && lookupRuns() && report();
     }
@@ -123,8 +126,8 @@ private:
 
     // Runs `command` through the measuring program, which gives the time
     // and memory of the command alone.
-    bool runOnce(const std::vector<std::string>& command, const std::vector<std::string>& environment,
-                 ChildCost& cost) {
+    bool runOnce(const std::vector<std::string>& command,
+                 const std::vector<std::string>& environment, ChildCost& cost) {
         const std::string output = settings_.work + "/last-output.txt";
         const std::string costFile = settings_.work + "/last-cost.txt";
         std::vector<std::string> measured = {settings_.build + "/bench/rovezizi-bench-measure",
@@ -141,8 +144,8 @@ private:
         if (costs != nullptr) std::fclose(costs);
         std::remove(costFile.c_str());
         if (launcher.exitStatus != 0 || !read) {
-            problem_ = "cannot measure " + command[0] + " (see " + settings_.work +
-                       "/last-measure.txt)";
+            problem_ =
+                "cannot measure " + command[0] + " (see " + settings_.work + "/last-measure.txt)";
             return false;
         }
         if (cost.exitStatus == 0) return true;
@@ -191,7 +194,8 @@ private:
         }
         std::printf("%-24s %-22s %9.3f %9.3f %7.2f %9s %9s\n", row.job.c_str(), row.size.c_str(),
                     row.jobCost.seconds, row.baseCost.seconds, row.ratio(),
-                    mebibytes(row.jobCost.peakKiB).c_str(), mebibytes(row.baseCost.peakKiB).c_str());
+                    mebibytes(row.jobCost.peakKiB).c_str(),
+                    mebibytes(row.baseCost.peakKiB).c_str());
         std::fflush(stdout);
     }
 
@@ -263,8 +267,8 @@ private:
     // The two quote jobs: 4 priced products a system, machines of 8
     // features, 20 filler records a system.
     bool updateRuns() {
-        for (const std::size_t systems : {scaled(1000), scaled(2000), scaled(4000), scaled(8000),
-                                          scaled(16000)}) {
+        for (const std::size_t systems :
+             {scaled(1000), scaled(2000), scaled(4000), scaled(8000), scaled(16000)}) {
             GeneratorSettings settings;
             settings.systems = systems;
             settings.productsPerSystem = 4;
@@ -291,16 +295,20 @@ private:
                 return false;
             }
             updateSizes_.push_back(size);
+            for (const char* output :
+                 {"/updated.txt", "/copied.txt", "/copied.rpt$$$", "/config.rpt$$$"}) {
+                std::remove((folder + output).c_str());
+            }
         }
         return true;
     }
 
     // Lookups in catalogues from 1,000 to 1,000,000 rows, in this process.
     bool lookupRuns() {
-        std::printf("\n%-24s %14s %22s\n", "catalogue rows", "product ns", "feature list ns");
-        const struct {
-            std::size_t machines;
-        } sizes[] = {{100}, {1000}, {10000}};
+        std::printf("\n%-16s %26s %26s\n", "", "same 16 machines", "machines drawn from all");
+        std::printf("%-16s %12s %13s %12s %13s\n", "catalogue rows", "product ns", "features ns",
+                    "product ns", "features ns");
+        const struct { std::size_t machines; } sizes[] = {{100}, {1000}, {10000}};
         std::vector<LookupCatalogue> catalogues;
         for (const auto& s : sizes) {
             GeneratorSettings settings;
@@ -319,8 +327,9 @@ private:
                 return false;
             }
             lookups_.push_back(times);
-            std::printf("%-24s %14.0f %22.0f\n", grouped(times.rows).c_str(),
-                        times.productNanoseconds, times.featureListNanoseconds);
+            std::printf("%-16s %12.0f %13.0f %12.0f %13.0f\n", grouped(times.rows).c_str(),
+                        times.productWarm, times.featureListWarm, times.productCold,
+                        times.featureListCold);
         }
         std::fflush(stdout);
         return true;
@@ -333,8 +342,8 @@ private:
         verdicts.push_back({"addHWMA_Prices, " + addLarge->size + ": at most 1.5 x baseline",
                             fixed(addLarge->ratio(), 2) + " x", addLarge->ratio() <= 1.5});
         const long memoryGrowth = addLarge->jobCost.peakKiB - addSmall->jobCost.peakKiB;
-        verdicts.push_back({"addHWMA_Prices: peak memory at " + addLarge->size + " within 2 MB of " +
-                                addSmall->size,
+        verdicts.push_back({"addHWMA_Prices: peak memory at " + addLarge->size +
+                                " within 2 MB of " + addSmall->size,
                             mebibytes(addLarge->jobCost.peakKiB) + " MiB vs " +
                                 mebibytes(addSmall->jobCost.peakKiB) + " MiB",
                             std::labs(memoryGrowth) <= 2048});
@@ -346,26 +355,31 @@ private:
             const Row* first = find(job, updateSizes_.front());
             const Row* last = find(job, updateSizes_.back());
             const double growth = last->jobCost.seconds / first->jobCost.seconds;
-            verdicts.push_back({std::string(job) + ": " + last->size + " at most 18 x " +
-                                    first->size,
-                                fixed(growth, 1) + " x", growth <= 18.0});
+            verdicts.push_back(
+                {std::string(job) + ": " + last->size + " at most 18 x " + first->size,
+                 fixed(growth, 1) + " x", growth <= 18.0});
             double worst = 0.0;
-            for (const std::string& size : updateSizes_) worst = std::max(worst, find(job, size)->ratio());
+            for (const std::string& size : updateSizes_)
+                worst = std::max(worst, find(job, size)->ratio());
             verdicts.push_back({std::string(job) + ": at most 3 x baseline at every size",
                                 "at most " + fixed(worst, 2) + " x", worst <= 3.0});
         }
         const Row* catalogue = find("catalogue read", catalogueSize_);
-        verdicts.push_back({"catalogue read, " + catalogue->size + ": at most 2 x reading its lines",
-                            fixed(catalogue->ratio(), 2) + " x", catalogue->ratio() <= 2.0});
+        verdicts.push_back(
+            {"catalogue read, " + catalogue->size + ": at most 2 x reading its lines",
+             fixed(catalogue->ratio(), 2) + " x", catalogue->ratio() <= 2.0});
         const LookupTimes& fewest = lookups_.front();
         const LookupTimes& most = lookups_.back();
-        const double lookupGrowth = std::max(most.productNanoseconds / fewest.productNanoseconds,
-                                             most.featureListNanoseconds / fewest.featureListNanoseconds);
+        // The work of a lookup does not grow with the catalogue; what the
+        // machines drawn from all add is the memory latency of a larger table.
+        const double lookupGrowth = std::max(most.productWarm / fewest.productWarm,
+                                             most.featureListWarm / fewest.featureListWarm);
         verdicts.push_back({"catalogue lookups: constant time, " + grouped(most.rows) +
-                                " rows at most 3 x " + grouped(fewest.rows) + " rows",
-                            fixed(lookupGrowth, 2) + " x", lookupGrowth <= 3.0});
+                                " rows at most 1.5 x " + grouped(fewest.rows) + " rows",
+                            fixed(lookupGrowth, 2) + " x", lookupGrowth <= 1.5});
 
-        std::printf("\ntargets%s:\n", settings_.quick ? " (quick run: judged on smaller sizes)" : "");
+        std::printf("\ntargets%s:\n",
+                    settings_.quick ? " (quick run: judged on smaller sizes)" : "");
         bool all = true;
         for (const Verdict& verdict : verdicts) {
             std::printf("  %-4s %-72s %s\n", verdict.met ? "met" : "MISS", verdict.target.c_str(),

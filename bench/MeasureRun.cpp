@@ -11,8 +11,9 @@
 
 int main(int argc, char** argv) {
     if (argc < 5 || std::string(argv[3]) != "--") {
-        std::fputs("usage: rovezizi-bench-measure OUTPUT-FILE COST-FILE -- PROGRAM [ARGUMENTS...]\n",
-                   stderr);
+        std::fputs(
+            "usage: rovezizi-bench-measure OUTPUT-FILE COST-FILE -- PROGRAM [ARGUMENTS...]\n",
+            stderr);
         return 2;
     }
     const std::vector<std::string> command(argv + 4, argv + argc);
@@ -23,8 +24,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::FILE* out = std::fopen(argv[2], "w");
-    if (out == nullptr || std::fprintf(out, "%.6f %ld %d\n", cost.seconds, cost.peakKiB,
-                                       cost.exitStatus) < 0 || std::fclose(out) != 0) {
+    if (out == nullptr ||
+        std::fprintf(out, "%.6f %ld %d\n", cost.seconds, cost.peakKiB, cost.exitStatus) < 0 ||
+        std::fclose(out) != 0) {
         std::fprintf(stderr, "rovezizi-bench-measure: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -14,9 +14,15 @@ namespace {
 
 constexpr std::size_t kFeatures = 9;
 
-std::string machineType(std::size_t machine) { return std::to_string(1000 + machine % 9000); }
-std::string model(std::size_t machine) { return "M" + std::to_string(machine / 9000); }
-std::string featureCode(std::size_t feature) { return std::to_string(1000 + 7 * feature); }
+std::string machineType(std::size_t machine) {
+    return std::to_string(1000 + machine % 9000);
+}
+std::string model(std::size_t machine) {
+    return "M" + std::to_string(machine / 9000);
+}
+std::string featureCode(std::size_t feature) {
+    return std::to_string(1000 + 7 * feature);
+}
 
 // A catalogue of `rows` rows: a product row and nine feature rows a machine.
 const PriceCatalogue& catalogueOf(std::size_t rows) {
@@ -52,16 +58,17 @@ void productLookup(benchmark::State& state) {
     const auto rows = static_cast<std::size_t>(state.range(0));
     const PriceCatalogue& catalogue = catalogueOf(rows);
     std::vector<std::pair<std::string, std::string>> keys;
-    for (std::size_t m : drawnMachines(rows / (kFeatures + 1))) keys.emplace_back(machineType(m), model(m));
+    for (std::size_t m : drawnMachines(rows / (kFeatures + 1)))
+        keys.emplace_back(machineType(m), model(m));
     char hwma[5120];
     char wsu[100];
     char error[512];
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& [type, modelText] = keys[i++ % keys.size()];
-        benchmark::DoNotOptimize(catalogue.productPrices("DE", "PB1", type.c_str(), modelText.c_str(),
-                                                         "HW3", "WS1", hwma, sizeof hwma, wsu,
-                                                         sizeof wsu, error, sizeof error));
+        benchmark::DoNotOptimize(
+            catalogue.productPrices("DE", "PB1", type.c_str(), modelText.c_str(), "HW3", "WS1",
+                                    hwma, sizeof hwma, wsu, sizeof wsu, error, sizeof error));
     }
     state.SetComplexityN(state.range(0));
 }
@@ -73,19 +80,24 @@ void featureListLookup(benchmark::State& state) {
     std::string list;
     for (std::size_t f = 0; f < kFeatures; ++f) list += featureCode(f) + "!";
     std::vector<std::pair<std::string, std::string>> keys;
-    for (std::size_t m : drawnMachines(rows / (kFeatures + 1))) keys.emplace_back(machineType(m), model(m));
+    for (std::size_t m : drawnMachines(rows / (kFeatures + 1)))
+        keys.emplace_back(machineType(m), model(m));
     char prices[5120];
     char error[512];
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& [type, modelText] = keys[i++ % keys.size()];
-        benchmark::DoNotOptimize(catalogue.featurePrices("DE", "PB1", type.c_str(), modelText.c_str(),
-                                                         list.c_str(), "HW3", prices, sizeof prices,
-                                                         error, sizeof error));
+        benchmark::DoNotOptimize(
+            catalogue.featurePrices("DE", "PB1", type.c_str(), modelText.c_str(), list.c_str(),
+                                    "HW3", prices, sizeof prices, error, sizeof error));
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(featureListLookup)->ArgName("rows")->RangeMultiplier(10)->Range(1000, 1000000)->Complexity();
+BENCHMARK(featureListLookup)
+    ->ArgName("rows")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity();
 
 }  // namespace
 }  // namespace rovezizi

@@ -61,7 +61,8 @@ void setNumberField(benchmark::State& state) {
 BENCHMARK(setNumberField);
 
 void textField(benchmark::State& state) {
-    const ConfigRecord record = recordOf("07  1Generated system 1                              1002K00");
+    const ConfigRecord record =
+        recordOf("07  1Generated system 1                              1002K00");
     for (auto _ : state) benchmark::DoNotOptimize(rovezizi::textField(record, 5, 40));
 }
 BENCHMARK(textField);
