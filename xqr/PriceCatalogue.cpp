@@ -145,13 +145,8 @@ std::int32_t deliver(std::int32_t result, const std::string& place, const Output
     return result;
 }
 
-// How many rows are read before the first of them is placed in the table.
-constexpr std::size_t kPlacedBehind = 16;
-
-// Asks for the cache line of `address` ahead of a write to it.
-void prefetchForWriting(const void* address) {
-    __builtin_prefetch(address, 1);
-}
+// The table is filled a region of 2^kRegionBits regions at a time.
+constexpr unsigned kRegionBits = 11;
 
 std::size_t countLines(const std::vector<char>& content) {
     std::size_t lines = 1;
@@ -229,24 +224,6 @@ void PriceCatalogue::indexContent() {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     std::size_t position = std::string_view(data, size).substr(0, 3) == byteOrderMark ? 3 : 0;
     std::vector<CatalogueField> fields;
-    // Rows are placed in the table a few rows after they were read, once
-    // their slot, fetched ahead, is in the cache: a large table is touched
-    // at random. Placing them in row order keeps the first of two rows with
-    // the same keys the one that stays, and the error naming the second.
-    std::uint64_t pending[kPlacedBehind];
-    std::size_t read = 0;
-    std::size_t placed = 0;
-    const auto placeUpTo = [&](std::size_t count) {
-        for (; placed < count; ++placed) {
-            const std::uint64_t entry = pending[placed % kPlacedBehind];
-            if (!placeRow(static_cast<std::uint32_t>(entry),
-                          static_cast<std::uint32_t>(entry >> 32))) {
-                return false;
-            }
-        }
-        return true;
-    };
-    const std::size_t lastSlot = table_.size() - 1;
     std::uint32_t number = 0;
     bool wellFormed = true;
     while (wellFormed && position < size) {
@@ -256,21 +233,12 @@ void PriceCatalogue::indexContent() {
                                : static_cast<std::size_t>(static_cast<const char*>(newline) - data);
         std::size_t length = end - position;
         if (length > 0 && data[position + length - 1] == '\r') --length;
-        const std::size_t rowsBefore = rows_.size();
-        std::uint32_t hash = 0;
-        if (!addLine(data + position, length, ++number, fields, hash)) {
-            // An earlier row that repeats keys is the first fault of the
-            // file: its error replaces this line's.
-            placeUpTo(read);
-            wellFormed = false;
-        } else if (rows_.size() > rowsBefore) {
-            prefetchForWriting(&table_[hash & lastSlot]);
-            if (read - placed == kPlacedBehind) wellFormed = placeUpTo(placed + 1);
-            pending[read++ % kPlacedBehind] = std::uint64_t{hash} << 32 | rowsBefore;
-        }
+        wellFormed = addLine(data + position, length, ++number, fields);
         position = end + 1;
     }
-    if (!wellFormed || !placeUpTo(read)) {
+    // The rows before a malformed line are placed too: a repeat of keys
+    // among them is the first fault of the file.
+    if (!placeRows() || !wellFormed) {
         content_ = std::vector<char>();
         rows_ = std::vector<Row>();
         table_ = std::vector<std::uint64_t>();
@@ -283,7 +251,7 @@ void PriceCatalogue::indexContent() {
 }
 
 bool PriceCatalogue::addLine(char* line, std::size_t length, std::uint32_t number,
-                             std::vector<CatalogueField>& fields, std::uint32_t& hash) {
+                             std::vector<CatalogueField>& fields) {
     const std::string_view whole(line, length);
     const std::size_t start = whole.find_first_not_of(" \t");
     if (start == std::string_view::npos || whole[start] == '#') return true;
@@ -336,8 +304,8 @@ bool PriceCatalogue::addLine(char* line, std::size_t length, std::uint32_t numbe
         }
     }
 
+    row.hash = hashKeys(row.kind, row.mask, keys, shape.keys);
     rows_.push_back(row);
-    hash = hashKeys(row.kind, row.mask, keys, shape.keys);
     std::vector<std::uint8_t>& masks = masks_[kind];
     if (std::find(masks.begin(), masks.end(), row.mask) == masks.end()) masks.push_back(row.mask);
     return true;
@@ -356,23 +324,54 @@ bool PriceCatalogue::hasKeys(const Row& row, Kind kind, std::uint8_t mask,
     return true;
 }
 
-bool PriceCatalogue::placeRow(std::uint32_t index, std::uint32_t hash) {
-    const Row& row = rows_[index];
+bool PriceCatalogue::placeRows() {
+    // Rows go into the table one region of it after the other, in the order
+    // of their slots: a large table touched at random would cost a cache and
+    // a TLB miss a row. Within a region the rows keep their order, so of two
+    // rows with the same keys the earlier is in the table when the later
+    // comes; the error names the first row, in row order, that repeats the
+    // keys of an earlier one.
     const std::size_t last = table_.size() - 1;
-    std::size_t slot = hash & last;
-    for (; table_[slot] != 0; slot = (slot + 1) & last) {
-        if (static_cast<std::uint32_t>(table_[slot] >> 32) != hash) continue;
-        const Row& earlier = rows_[static_cast<std::uint32_t>(table_[slot]) - 1];
-        std::string_view keys[6];
-        for (std::size_t i = 0; i < 6; ++i) keys[i] = text(row.keys[i]);
-        if (hasKeys(earlier, row.kind, row.mask, keys)) {
-            problem_ = placeOf(fileName_, row.line) + ": the same keys as line " +
-                       std::to_string(earlier.line);
-            return false;
-        }
+    unsigned tableBits = 0;
+    while ((std::size_t{1} << tableBits) < table_.size()) ++tableBits;
+    const unsigned shift = tableBits > kRegionBits ? tableBits - kRegionBits : 0;
+    std::vector<std::uint32_t> regionStart((std::size_t{1} << (tableBits - shift)) + 1, 0);
+    for (const Row& row : rows_) ++regionStart[((row.hash & last) >> shift) + 1];
+    for (std::size_t r = 1; r < regionStart.size(); ++r) regionStart[r] += regionStart[r - 1];
+    // The table's entries in slot order: hash and index + 1, so that only a
+    // hash that matches reads the rows.
+    std::vector<std::uint64_t> inSlotOrder(rows_.size());
+    for (std::uint32_t index = 0; index < rows_.size(); ++index) {
+        const std::uint32_t hash = rows_[index].hash;
+        inSlotOrder[regionStart[(hash & last) >> shift]++] =
+            (std::uint64_t{hash} << 32) | (std::uint64_t{index} + 1);
     }
-    table_[slot] = (std::uint64_t{hash} << 32) | (std::uint64_t{index} + 1);
-    return true;
+
+    const Row* repeat = nullptr;
+    const Row* original = nullptr;
+    for (const std::uint64_t entry : inSlotOrder) {
+        const auto hash = static_cast<std::uint32_t>(entry >> 32);
+        std::size_t slot = hash & last;
+        const Row* earlier = nullptr;
+        for (; table_[slot] != 0 && earlier == nullptr; slot = (slot + 1) & last) {
+            if (static_cast<std::uint32_t>(table_[slot] >> 32) != hash) continue;
+            const Row& row = rows_[static_cast<std::uint32_t>(entry) - 1];
+            const Row& other = rows_[static_cast<std::uint32_t>(table_[slot]) - 1];
+            std::string_view keys[6];
+            for (std::size_t i = 0; i < 6; ++i) keys[i] = text(row.keys[i]);
+            if (!hasKeys(other, row.kind, row.mask, keys)) continue;
+            earlier = &other;
+            if (repeat == nullptr || row.line < repeat->line) {
+                repeat = &row;
+                original = earlier;
+            }
+        }
+        if (earlier == nullptr) table_[slot] = entry;
+    }
+    if (repeat == nullptr) return true;
+    problem_ = placeOf(fileName_, repeat->line) + ": the same keys as line " +
+               std::to_string(original->line);
+    return false;
 }
 
 const PriceCatalogue::Row* PriceCatalogue::find(Kind kind, const std::string_view* keys) const {

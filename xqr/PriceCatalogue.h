@@ -71,6 +71,7 @@ private:
     // texts, its result and up to three texts, in row order.
     struct Row {
         std::uint32_t line = 0;
+        std::uint32_t hash = 0;  // of its kind, exact keys and their texts
         std::int32_t result = 0;
         Kind kind = kCurrency;
         std::uint8_t mask = 0;
@@ -81,14 +82,13 @@ private:
     PriceCatalogue(const std::string& fileName, std::vector<char> content);
     // Indexes content_ up to its first malformed line.
     void indexContent();
-    // Reads one line; a row is appended to rows_ with the hash of its keys
-    // in `hash`, for placeRow. False (with problem_ set) when it is
-    // malformed.
+    // Reads one line; a row is appended to rows_. False (with problem_ set)
+    // when it is malformed.
     bool addLine(char* line, std::size_t length, std::uint32_t number,
-                 std::vector<CatalogueField>& fields, std::uint32_t& hash);
-    // Places row `row`, whose keys hash to `hash`, in the table; false (with
-    // problem_ set) when an earlier row has the same kind and keys.
-    bool placeRow(std::uint32_t row, std::uint32_t hash);
+                 std::vector<CatalogueField>& fields);
+    // Places every row in the table; false (with problem_ set) when a row
+    // has the same kind and keys as an earlier one.
+    bool placeRows();
     // True when `row` is of `kind`, has exactly the keys of `mask` and these
     // are `keys`.
     bool hasKeys(const Row& row, Kind kind, std::uint8_t mask, const std::string_view* keys) const;
