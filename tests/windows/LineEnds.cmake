@@ -14,6 +14,7 @@
 #
 # file(READ) drops the CR of a CR LF, so files are compared as bytes: " 30 30
 # 0d 0a" for "00\r\n", every byte as two hex digits after a blank.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 
 function(bytes_of_text text variable)

@@ -1,0 +1,75 @@
+# Install rules, and the CMake package for hosts built with CMake:
+#
+#   find_package(ROVEZIZI 1.0 REQUIRED)
+#   target_link_libraries(host PRIVATE ROVEZIZI::ROVEZIZI)
+#
+# ROVEZIZI::HWMA_XQR_APIS is the stand-in pricing library, for a host's own
+# tests: a host never links it; ROVEZIZI loads it by name at run time.
+#
+# Layout on Windows (the release package is this tree, see below):
+#   bin/      ROVEZIZI.dll, HWMA_XQR_APIS.dll and its prices.csv, rovezizi.exe
+#   lib/      ROVEZIZI.lib (import library), ROVEZIZI.def, cmake/ROVEZIZI/
+#   include/  rovezizi.h
+#   examples/, doc/ (docs/*.md), README-integrators.md, demo.cmd
+# Elsewhere: lib/ holds ROVEZIZI.so, HWMA_XQR_APIS.so and its prices.csv, the
+# examples and doc/ go to share/doc/ROVEZIZI/.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(ROVEZIZI_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ROVEZIZI)
+if(WIN32)
+    # A Windows host finds the pricing library beside its program.
+    set(pricing_dir ${CMAKE_INSTALL_BINDIR})
+    set(documents_dir .)
+else()
+    set(pricing_dir ${CMAKE_INSTALL_LIBDIR})
+    set(documents_dir ${CMAKE_INSTALL_DOCDIR})
+    # The installed host program finds ROVEZIZI.so (and, through the same
+    # old-style RPATH, the pricing library) in lib/ beside its bin/.
+    set_property(TARGET rovezizi APPEND PROPERTY INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+endif()
+
+target_include_directories(ROVEZIZI INTERFACE
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+
+install(TARGETS ROVEZIZI EXPORT ROVEZIZITargets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS HWMA_XQR_APIS EXPORT ROVEZIZITargets LIBRARY DESTINATION ${pricing_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/examples/prices.csv DESTINATION ${pricing_dir})
+install(TARGETS rovezizi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/include/rovezizi.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+if(WIN32)
+    install(FILES ${PROJECT_SOURCE_DIR}/src/api/ROVEZIZI.def DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/README-integrators.md DESTINATION .)
+    install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/demo.cmd DESTINATION .)
+endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${documents_dir}/examples)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${documents_dir}/doc
+    FILES_MATCHING PATTERN "*.md")
+
+install(EXPORT ROVEZIZITargets NAMESPACE ROVEZIZI:: DESTINATION ${ROVEZIZI_PACKAGE_DIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ROVEZIZIConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/package/ROVEZIZIConfig.cmake
+    INSTALL_DESTINATION ${ROVEZIZI_PACKAGE_DIR})
+# The version file also refuses a package of the other pointer size: a
+# 64-bit host cannot load the 32-bit DLL.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/ROVEZIZIConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/package/ROVEZIZIConfig.cmake
+    ${PROJECT_BINARY_DIR}/package/ROVEZIZIConfigVersion.cmake
+    DESTINATION ${ROVEZIZI_PACKAGE_DIR})
+
+# The release package of a Windows build is this tree in one zip, made by
+# scripts/dist (stripped: the debug information stays in the build). Its
+# name says the version and the architecture, and it unpacks into a folder
+# of that name.
+if(WIN32)
+    set(system windows)
+else()
+    string(TOLOWER ${CMAKE_SYSTEM_NAME} system)
+endif()
+set(ROVEZIZI_PACKAGE_NAME ROVEZIZI-${PROJECT_VERSION}-${system}-${CMAKE_SYSTEM_PROCESSOR}
+    CACHE INTERNAL "The name of the release package of this build")

@@ -1,0 +1,32 @@
+/* A host linked with ROVEZIZI through its header and the package's imported
+ * target: the import library on Windows, ROVEZIZI.so elsewhere. In the
+ * current folder it expects the examples order.rpt and single-system.rpt.
+ * Exit status 0 when the check, the add job and a failing call gave what
+ * they should. */
+#include <stdio.h>
+#include <string.h>
+
+#include "rovezizi.h"
+
+int main(void) {
+    char error[256];
+    int failures = 0;
+    int result = containsHWMA_Data("single-system.rpt", error, (int)sizeof error);
+    if (result != 1) {
+        printf("containsHWMA_Data(single-system.rpt) gave %d\n", result);
+        ++failures;
+    }
+    result = addHWMA_Prices("order.rpt", "priced.rpt", error, (int)sizeof error);
+    if (result != 2) {
+        printf("addHWMA_Prices(order.rpt) gave %d: %s\n", result, result < 0 ? error : "");
+        ++failures;
+    }
+    result = updateWithHWMA_Prices2("missing.txt", "priced.rpt", "new.txt", error,
+                                    (int)sizeof error);
+    if (result != -1 || strcmp(error, "Unable to open file missing.txt") != 0) {
+        printf("updateWithHWMA_Prices2(missing.txt) gave %d: %s\n", result, error);
+        ++failures;
+    }
+    printf("consumer: %d failed\n", failures);
+    return failures == 0 ? 0 : 1;
+}
