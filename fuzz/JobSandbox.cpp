@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "FuzzInput.h"
 #include "platform/DynamicLibrary.h"
@@ -119,6 +120,12 @@ JobSandbox::JobSandbox() {
     points.defaultProduct = entryPoint<SetProduct>(library, "xqrScript_setDefaultProductAnswer");
     points.pushFeature = entryPoint<SetFeature>(library, "xqrScript_pushFeatureAnswer");
     points.defaultFeature = entryPoint<SetFeature>(library, "xqrScript_setDefaultFeatureAnswer");
+}
+
+JobSandbox::~JobSandbox() {
+    std::error_code ignored;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
+    std::filesystem::remove_all(folder_, ignored);
 }
 
 std::vector<std::string> JobSandbox::begin(const std::string& input, std::size_t count) {

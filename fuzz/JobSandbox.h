@@ -23,8 +23,12 @@ namespace rovezizi::fuzz {
 // Unknown lines are ignored; missing fields read as empty texts and 0.
 class JobSandbox {
 public:
-    // The one sandbox of the process, made on first use.
+    // The one sandbox of the process, made on first use; its folder goes
+    // when the process ends normally.
     static JobSandbox& instance();
+    ~JobSandbox();
+    JobSandbox(const JobSandbox&) = delete;
+    JobSandbox& operator=(const JobSandbox&) = delete;
 
     // The parts of an input, the script already played: the remaining parts
     // in order (at least `count`, empty ones added).
