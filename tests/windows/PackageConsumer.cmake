@@ -3,7 +3,8 @@
 # find_package(ROVEZIZI), built, and run on the examples.
 # Variables: BUILD (this build folder), CONSUMER (the consumer's sources),
 # WORK, TOOLCHAIN (the toolchain file of a cross build; empty natively),
-# EMULATOR (empty natively), EXAMPLES.
+# C_FLAGS and LINKER_FLAGS (this build's, so that a host of a sanitizer build
+# carries the sanitizer's runtime), EMULATOR (empty natively), EXAMPLES.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 
@@ -17,7 +18,8 @@ endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/prefix)
 set(configure ${CMAKE_COMMAND} -S ${CONSUMER} -B ${WORK}/build -DCMAKE_BUILD_TYPE=Release
-    -DCMAKE_PREFIX_PATH=${WORK}/prefix)
+    -DCMAKE_PREFIX_PATH=${WORK}/prefix "-DCMAKE_C_FLAGS=${C_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
