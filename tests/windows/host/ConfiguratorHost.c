@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         {"logging", runLogging},
         {"pricing-library-absent", runPricingLibraryAbsent},
         {"pricing-library-foreign", runPricingLibraryForeign},
+        {"pricing-library-beside-plugin", runPricingLibraryBesidePlugin},
         {"versions", runVersions},
     };
     size_t i;

@@ -161,7 +161,7 @@ void runCalls(const char* argument) {
     HostExports exports;
     (void)argument;
     probeSeesAConventionMismatch();
-    if (!loadRovezizi(&exports) || !enterWorkFolder(fixtures)) return;
+    if (!loadRovezizi(&exports, "ROVEZIZI.dll") || !enterWorkFolder(fixtures)) return;
     errorTextFitsTheBuffer(&exports);
     missingNamesAreBadParms(&exports);
     jobsOnTheExamples(&exports);

@@ -12,12 +12,12 @@ static FARPROC findExport(HMODULE library, const char* name, int ordinal) {
     return byName;
 }
 
-int loadRovezizi(HostExports* exports) {
+int loadRovezizi(HostExports* exports, const char* name) {
     static const char* const decorated[] = {"_addHWMA_Prices@16", "addHWMA_Prices@16",
                                             "_containsHWMA_Data@12", "updateWithHWMA_Prices@20"};
-    HMODULE library = LoadLibraryA("ROVEZIZI.dll");
+    HMODULE library = LoadLibraryA(name);
     size_t i;
-    if (!CHECK(library != NULL, "LoadLibraryA(\"ROVEZIZI.dll\") failed: error %lu",
+    if (!CHECK(library != NULL, "LoadLibraryA(\"%s\") failed: error %lu", name,
                (unsigned long)GetLastError())) {
         return 0;
     }

@@ -17,11 +17,12 @@ typedef struct HostExports {
     UpdateQuoteFunction updateWithHWMA_Prices2;
 } HostExports;
 
-/* Loads "ROVEZIZI.dll" with LoadLibraryA (the standard search, which finds
- * it beside this program) and fills `exports` from the names. Checks that
- * ordinals 1 to 4 give the same addresses, that no fifth ordinal and no
- * decorated name is exported. Gives 1 when all four were found. */
-int loadRovezizi(HostExports* exports);
+/* Loads the library `name` with LoadLibraryA ("ROVEZIZI.dll": the standard
+ * search, which finds it beside this program) and fills `exports` from the
+ * names. Checks that ordinals 1 to 4 give the same addresses, that no fifth
+ * ordinal and no decorated name is exported. Gives 1 when all four were
+ * found. */
+int loadRovezizi(HostExports* exports, const char* name);
 
 /* The calls every scenario makes, through the probe: each checks that the
  * stack pointer came back where it was (`what` names the call in failure

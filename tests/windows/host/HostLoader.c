@@ -1,7 +1,7 @@
 /* The pricing library from the host's side: ROVEZIZI.dll loads
  * HWMA_XQR_APIS.dll by the standard search, which looks beside the
- * program. These scenarios run from folders that lack it, or hold a wrong
- * file under its name. */
+ * program. These scenarios run from folders that lack it, hold a wrong file
+ * under its name, or hold it beside ROVEZIZI.dll in a folder of its own. */
 #include <windows.h>
 
 #include <stdio.h>
@@ -33,7 +33,7 @@ void runPricingLibraryAbsent(const char* argument) {
     (void)argument;
     snprintf(besideProgram, sizeof besideProgram, "%sHWMA_XQR_APIS.dll", programFolder());
     DeleteFileA(besideProgram);
-    if (!loadRovezizi(&exports) || !enterWorkFolder(kFixtures)) return;
+    if (!loadRovezizi(&exports, "ROVEZIZI.dll") || !enterWorkFolder(kFixtures)) return;
 
     /* 126: ERROR_MOD_NOT_FOUND. */
     expectAddPricesFails(&exports, "no pricing library",
@@ -61,10 +61,23 @@ void runPricingLibraryAbsent(const char* argument) {
 void runPricingLibraryForeign(const char* argument) {
     HostExports exports;
     (void)argument;
-    if (!loadRovezizi(&exports) || !enterWorkFolder(kFixtures)) return;
+    if (!loadRovezizi(&exports, "ROVEZIZI.dll") || !enterWorkFolder(kFixtures)) return;
     /* Beside this program, HWMA_XQR_APIS.dll is a library without the
      * pricing entry points; the first one the job needs is the currency's. */
     expectAddPricesFails(&exports, "a library without the entry points",
                          "Unable to load function 'getCurrencySymbols' from DLL 'HWMA_XQR_APIS'!");
+    leaveWorkFolder();
+}
+
+void runPricingLibraryBesidePlugin(const char* argument) {
+    char plugin[MAX_PATH];
+    HostExports exports;
+    (void)argument;
+    snprintf(plugin, sizeof plugin, "%splugin\\ROVEZIZI.dll", programFolder());
+    if (!loadRovezizi(&exports, plugin) || !enterWorkFolder(kFixtures)) return;
+    /* The pricing library and its catalogue lie beside ROVEZIZI.dll, not
+     * beside this program: the standard search looks beside the program. */
+    expectAddPricesFails(&exports, "the pricing library beside ROVEZIZI.dll only",
+                         "Unable to load DLL 'HWMA_XQR_APIS'! GetLastError returned '126'.");
     leaveWorkFolder();
 }

@@ -59,7 +59,7 @@ void runLogging(const char* argument) {
     (void)argument;
     snprintf(besideProgram, sizeof besideProgram, "%s%s", programFolder(), kLog);
     DeleteFileA(besideProgram);
-    if (!loadRovezizi(&exports) || !enterWorkFolder(fixtures)) return;
+    if (!loadRovezizi(&exports, "ROVEZIZI.dll") || !enterWorkFolder(fixtures)) return;
     CHECK(writeWholeFile(kLog, kStaleLog, strlen(kStaleLog)), "cannot plant a stale log");
 
     before = currentLog();

@@ -17,6 +17,10 @@ void runPricingLibraryAbsent(const char* argument);
 /* A library of the pricing library's name without its entry points. */
 void runPricingLibraryForeign(const char* argument);
 
+/* ROVEZIZI.dll loaded from the folder plugin\ beside this program, with the
+ * pricing library beside it there and none beside this program. */
+void runPricingLibraryBesidePlugin(const char* argument);
+
 /* The version resources of the shipped files in the folder `argument`. */
 void runVersions(const char* argument);
 
