@@ -21,8 +21,8 @@ int main(void) {
         printf("addHWMA_Prices(order.rpt) gave %d: %s\n", result, result < 0 ? error : "");
         ++failures;
     }
-    result = updateWithHWMA_Prices2("missing.txt", "priced.rpt", "new.txt", error,
-                                    (int)sizeof error);
+    result =
+        updateWithHWMA_Prices2("missing.txt", "priced.rpt", "new.txt", error, (int)sizeof error);
     if (result != -1 || strcmp(error, "Unable to open file missing.txt") != 0) {
         printf("updateWithHWMA_Prices2(missing.txt) gave %d: %s\n", result, error);
         ++failures;

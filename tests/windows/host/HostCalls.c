@@ -11,7 +11,9 @@
 enum { kBufferSize = 64 };
 static const char kFill = '#';
 
-static void fill(char* buffer) { memset(buffer, kFill, kBufferSize); }
+static void fill(char* buffer) {
+    memset(buffer, kFill, kBufferSize);
+}
 
 static int untouched(const char* buffer) {
     int i;
@@ -42,11 +44,11 @@ static void probeSeesAConventionMismatch(void) {
     const long expected = 0;
 #endif
     long drift = 1;
-    const int result = probedAddPrices(AS_FUNCTION(AddPricesFunction, cdeclAddPrices), "a", "b",
-                                       NULL, 0, &drift);
+    const int result =
+        probedAddPrices(AS_FUNCTION(AddPricesFunction, cdeclAddPrices), "a", "b", NULL, 0, &drift);
     CHECK(result == 7, "the C-convention stand-in gave %d", result);
-    CHECK(drift == expected, "a C-convention callee moved the stack pointer by %ld, not %ld",
-          drift, expected);
+    CHECK(drift == expected, "a C-convention callee moved the stack pointer by %ld, not %ld", drift,
+          expected);
 }
 
 /* A failing job copies at most length - 1 characters and zero bytes up to
@@ -54,8 +56,8 @@ static void probeSeesAConventionMismatch(void) {
 static void errorTextFitsTheBuffer(const HostExports* exports) {
     static const char text[] = "Unable to open file missing.rpt";
     const int textLength = (int)(sizeof text - 1);
-    const int lengths[] = {-1, 0, 1, 2, 10, textLength - 1, textLength, textLength + 1,
-                           textLength + 2, 48};
+    const int lengths[] = {
+        -1, 0, 1, 2, 10, textLength - 1, textLength, textLength + 1, textLength + 2, 48};
     size_t c;
     for (c = 0; c < sizeof lengths / sizeof lengths[0]; ++c) {
         const int length = lengths[c];
@@ -88,19 +90,20 @@ static void expectError(const char* what, int result, const char* buffer, const 
 static void missingNamesAreBadParms(const HostExports* exports) {
     char buffer[kBufferSize];
     fill(buffer);
-    expectError("addHWMA_Prices(null)",
-                callAddPrices(exports, "addHWMA_Prices(null)", NULL, "priced.rpt", buffer,
-                              kBufferSize),
-                buffer, "Bad Parms");
+    expectError(
+        "addHWMA_Prices(null)",
+        callAddPrices(exports, "addHWMA_Prices(null)", NULL, "priced.rpt", buffer, kBufferSize),
+        buffer, "Bad Parms");
     fill(buffer);
     expectError("containsHWMA_Data(null)",
                 callContainsData(exports, "containsHWMA_Data(null)", NULL, buffer, kBufferSize),
                 buffer, "Bad Parms");
     fill(buffer);
-    expectError("updateWithHWMA_Prices(quote, \"\")",
-                callUpdateQuote(exports->updateWithHWMA_Prices, "updateWithHWMA_Prices(quote, \"\")",
-                                "quote.txt", "", "new.txt", buffer, kBufferSize),
-                buffer, "Bad Parms");
+    expectError(
+        "updateWithHWMA_Prices(quote, \"\")",
+        callUpdateQuote(exports->updateWithHWMA_Prices, "updateWithHWMA_Prices(quote, \"\")",
+                        "quote.txt", "", "new.txt", buffer, kBufferSize),
+        buffer, "Bad Parms");
     fill(buffer);
     expectError("updateWithHWMA_Prices2(null)",
                 callUpdateQuote(exports->updateWithHWMA_Prices2, "updateWithHWMA_Prices2(null)",
@@ -115,15 +118,15 @@ static void jobsOnTheExamples(const HostExports* exports) {
     int result;
     fill(buffer);
 
-    result = callContainsData(exports, "containsHWMA_Data(single-system.rpt)",
-                              "single-system.rpt", buffer, kBufferSize);
+    result = callContainsData(exports, "containsHWMA_Data(single-system.rpt)", "single-system.rpt",
+                              buffer, kBufferSize);
     CHECK(result == 1, "containsHWMA_Data(single-system.rpt) gave %d", result);
-    result = callContainsData(exports, "containsHWMA_Data(order.rpt)", "order.rpt", buffer,
-                              kBufferSize);
+    result =
+        callContainsData(exports, "containsHWMA_Data(order.rpt)", "order.rpt", buffer, kBufferSize);
     CHECK(result == 0, "containsHWMA_Data(order.rpt) gave %d (two systems)", result);
 
-    result = callAddPrices(exports, "addHWMA_Prices", "order.rpt", "priced.rpt", buffer,
-                           kBufferSize);
+    result =
+        callAddPrices(exports, "addHWMA_Prices", "order.rpt", "priced.rpt", buffer, kBufferSize);
     CHECK(result == 2, "addHWMA_Prices gave %d", result);
     CHECK(fileContains("priced.rpt", "060046001EMAcurrency=EUR^thousend=.^decimal=,^\r\n"),
           "priced.rpt has no currency record");
@@ -132,8 +135,8 @@ static void jobsOnTheExamples(const HostExports* exports) {
                        "^feature=1001;2;85.00^feature=2002;1;10M^\r\n"),
           "priced.rpt has no priced product 4711");
 
-    result = callUpdateQuote(exports->updateWithHWMA_Prices2, "updateWithHWMA_Prices2",
-                             "quote.txt", "priced.rpt", "new.txt", buffer, kBufferSize);
+    result = callUpdateQuote(exports->updateWithHWMA_Prices2, "updateWithHWMA_Prices2", "quote.txt",
+                             "priced.rpt", "new.txt", buffer, kBufferSize);
     CHECK(result == 2, "updateWithHWMA_Prices2 gave %d", result);
     CHECK(fileContains("new.txt",
                        "\r\n0021     Maintenance service, 3 years             3.800,00   OTC\r\n"),

@@ -1,11 +1,10 @@
 #include "HostCheck.h"
 
-#include <windows.h>
-
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 static int failures = 0;
 static char workFolder[MAX_PATH];
@@ -22,7 +21,9 @@ int hostCheck(int ok, const char* file, int line, const char* format, ...) {
     return 0;
 }
 
-int hostFailures(void) { return failures; }
+int hostFailures(void) {
+    return failures;
+}
 
 char* readWholeFile(const char* name, size_t* length) {
     FILE* file = fopen(name, "rb");
@@ -60,7 +61,9 @@ int writeWholeFile(const char* name, const char* content, size_t length) {
     return fclose(file) == 0 && written;
 }
 
-int fileExists(const char* name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
+int fileExists(const char* name) {
+    return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES;
+}
 
 int fileContains(const char* name, const char* text) {
     char* content = readWholeFile(name, NULL);

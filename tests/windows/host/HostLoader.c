@@ -2,10 +2,9 @@
  * HWMA_XQR_APIS.dll by the standard search, which looks beside the
  * program. These scenarios run from folders that lack it, hold a wrong file
  * under its name, or hold it beside ROVEZIZI.dll in a folder of its own. */
-#include <windows.h>
-
 #include <stdio.h>
 #include <string.h>
+#include <windows.h>
 
 #include "HostCheck.h"
 #include "HostExports.h"
@@ -40,8 +39,9 @@ void runPricingLibraryAbsent(const char* argument) {
                          "Unable to load DLL 'HWMA_XQR_APIS'! GetLastError returned '126'.");
     result = callUpdateQuote(exports.updateWithHWMA_Prices, "updateWithHWMA_Prices", "quote.txt",
                              "order.rpt", "new.txt", buffer, kBufferSize);
-    CHECK(result == -1 && strcmp(buffer, "Unable to load DLL 'HWMA_XQR_APIS'! GetLastError "
-                                         "returned '126'.") == 0,
+    CHECK(result == -1 && strcmp(buffer,
+                                 "Unable to load DLL 'HWMA_XQR_APIS'! GetLastError "
+                                 "returned '126'.") == 0,
           "no pricing library: updateWithHWMA_Prices gave %d, '%s'", result, buffer);
     CHECK(!fileExists("new.txt"), "no pricing library: a quote was written");
     /* The check needs no pricing library. */
@@ -49,8 +49,8 @@ void runPricingLibraryAbsent(const char* argument) {
     CHECK(result == 1, "no pricing library: containsHWMA_Data gave %d", result);
 
     /* 193: ERROR_BAD_EXE_FORMAT. A failed load is tried again at the next job. */
-    if (CHECK(writeWholeFile(besideProgram, notALibrary, strlen(notALibrary)),
-              "cannot write %s", besideProgram)) {
+    if (CHECK(writeWholeFile(besideProgram, notALibrary, strlen(notALibrary)), "cannot write %s",
+              besideProgram)) {
         expectAddPricesFails(&exports, "a pricing library that is no library",
                              "Unable to load DLL 'HWMA_XQR_APIS'! GetLastError returned '193'.");
         DeleteFileA(besideProgram);

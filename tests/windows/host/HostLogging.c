@@ -1,10 +1,9 @@
 /* The logging switch end to end: the registry value LOGGING set the way a
  * person sets it, and the log file in the host's current folder. */
-#include <windows.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 #include "HostCheck.h"
 #include "HostExports.h"
@@ -27,8 +26,8 @@ static void setSwitch(const char* value) {
                "cannot create the key of the logging switch")) {
         return;
     }
-    CHECK(RegSetValueExA(key, "LOGGING", 0, REG_SZ, (const BYTE*)value,
-                         (DWORD)strlen(value) + 1) == ERROR_SUCCESS,
+    CHECK(RegSetValueExA(key, "LOGGING", 0, REG_SZ, (const BYTE*)value, (DWORD)strlen(value) + 1) ==
+              ERROR_SUCCESS,
           "cannot set LOGGING");
     RegCloseKey(key);
 }
@@ -47,8 +46,8 @@ void runLogging(const char* argument) {
         const char* value; /* null: no key at all */
         int logs;
     } steps[] = {
-        {NULL, 0}, {"", 0}, {" ON", 0}, {"ON ", 0}, {"ONE", 0}, {"OFF", 0},
-        {"on", 1}, {"OFF", 0}, {NULL, 0}, {"oN", 1}, {" ON", 0}, {"ON", 1},
+        {NULL, 0}, {"", 0},    {" ON", 0}, {"ON ", 0}, {"ONE", 0}, {"OFF", 0},
+        {"on", 1}, {"OFF", 0}, {NULL, 0},  {"oN", 1},  {" ON", 0}, {"ON", 1},
     };
     static const char* const fixtures[] = {"single-system.rpt", NULL};
     char besideProgram[MAX_PATH];
@@ -70,8 +69,8 @@ void runLogging(const char* argument) {
         callContainsData(&exports, "containsHWMA_Data", "single-system.rpt", NULL, 0);
         after = currentLog();
         if (!steps[i].logs) {
-            CHECK(strcmp(after, before) == 0, "step %u, LOGGING '%s': the log changed",
-                  (unsigned)i, shown);
+            CHECK(strcmp(after, before) == 0, "step %u, LOGGING '%s': the log changed", (unsigned)i,
+                  shown);
         } else if (!started) {
             CHECK(strstr(after, kStaleLog) == NULL,
                   "step %u, LOGGING '%s': the first logging job kept the old log", (unsigned)i,

@@ -1,11 +1,10 @@
 /* The version resources of the shipped files, read the way Explorer and an
  * installer read them. EXPECTED_VERSION and its numbers come from
  * project(ROVEZIZI VERSION ...). */
-#include <windows.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 #include "HostCheck.h"
 #include "HostScenarios.h"
@@ -57,8 +56,7 @@ static void checkVersionOf(const char* folder, const char* name, DWORD fileType)
               (unsigned long)fixed->dwFileType);
     }
     /* The string block that the translation table names. */
-    if (CHECK(VerQueryValueA(info, "\\VarFileInfo\\Translation", (void**)&translation,
-                             &length) &&
+    if (CHECK(VerQueryValueA(info, "\\VarFileInfo\\Translation", (void**)&translation, &length) &&
                   translation != NULL && length >= 2 * sizeof(WORD),
               "%s: no translation table", name)) {
         snprintf(block, sizeof block, "%04x%04x", translation[0], translation[1]);
@@ -70,8 +68,8 @@ static void checkVersionOf(const char* folder, const char* name, DWORD fileType)
               "%s: OriginalFilename '%s'", name, stringValue(info, block, "OriginalFilename"));
         CHECK(strcmp(stringValue(info, block, "ProductName"), "ROVEZIZI") == 0,
               "%s: ProductName '%s'", name, stringValue(info, block, "ProductName"));
-        CHECK(strlen(stringValue(info, block, "FileDescription")) > 10,
-              "%s: FileDescription '%s'", name, stringValue(info, block, "FileDescription"));
+        CHECK(strlen(stringValue(info, block, "FileDescription")) > 10, "%s: FileDescription '%s'",
+              name, stringValue(info, block, "FileDescription"));
     }
     free(info);
 }

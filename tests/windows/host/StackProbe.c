@@ -21,13 +21,13 @@ static volatile int callResult;
 
 /* Each probe is a function of its own, never inlined into a caller whose
  * pending stack adjustments could fall between the two readings. */
-#define PROBED_CALL(call, drift)                                                   \
-    do {                                                                           \
-        READ_STACK_POINTER(stackBefore);                                           \
-        callResult = (call);                                                       \
-        READ_STACK_POINTER(stackAfter);                                            \
-        PUT_STACK_POINTER_BACK(stackBefore);                                       \
-        *(drift) = (long)((intptr_t)stackAfter - (intptr_t)stackBefore);           \
+#define PROBED_CALL(call, drift)                                         \
+    do {                                                                 \
+        READ_STACK_POINTER(stackBefore);                                 \
+        callResult = (call);                                             \
+        READ_STACK_POINTER(stackAfter);                                  \
+        PUT_STACK_POINTER_BACK(stackBefore);                             \
+        *(drift) = (long)((intptr_t)stackAfter - (intptr_t)stackBefore); \
     } while (0)
 
 __attribute__((noinline)) int probedAddPrices(AddPricesFunction function, const char* config,
@@ -37,9 +37,9 @@ __attribute__((noinline)) int probedAddPrices(AddPricesFunction function, const 
     return callResult;
 }
 
-__attribute__((noinline)) int probedContainsData(ContainsDataFunction function,
-                                                 const char* config, char* errorBuffer,
-                                                 int errorBufferLength, long* drift) {
+__attribute__((noinline)) int probedContainsData(ContainsDataFunction function, const char* config,
+                                                 char* errorBuffer, int errorBufferLength,
+                                                 long* drift) {
     PROBED_CALL(function(config, errorBuffer, errorBufferLength), drift);
     return callResult;
 }

@@ -6,8 +6,8 @@
 /* The exports as a configurator declares them: __stdcall, so that the
  * called function removes its arguments from the stack (on 32-bit Windows;
  * 64-bit Windows has one calling convention and ignores the keyword). */
-typedef int(__stdcall* AddPricesFunction)(const char* config, const char* output,
-                                          char* errorBuffer, int errorBufferLength);
+typedef int(__stdcall* AddPricesFunction)(const char* config, const char* output, char* errorBuffer,
+                                          int errorBufferLength);
 typedef int(__stdcall* ContainsDataFunction)(const char* config, char* errorBuffer,
                                              int errorBufferLength);
 typedef int(__stdcall* UpdateQuoteFunction)(const char* quote, const char* config,
