@@ -145,6 +145,16 @@ std::int32_t deliver(std::int32_t result, const std::string& place, const Output
     return result;
 }
 
+// Keys are short: compared in place rather than by a call to compare memory.
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() > 16) return a == b;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 // The table is filled a region of 2^kRegionBits regions at a time.
 constexpr unsigned kRegionBits = 11;
 
@@ -319,7 +329,7 @@ bool PriceCatalogue::hasKeys(const Row& row, Kind kind, std::uint8_t mask,
                              const std::string_view* keys) const {
     if (row.kind != kind || row.mask != mask) return false;
     for (std::size_t i = 0; i < kShapes[kind].keys; ++i) {
-        if (((mask >> i) & 1u) != 0 && text(row.keys[i]) != keys[i]) return false;
+        if (((mask >> i) & 1u) != 0 && !sameText(text(row.keys[i]), keys[i])) return false;
     }
     return true;
 }

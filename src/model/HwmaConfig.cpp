@@ -81,7 +81,7 @@ bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber
     if (type != TextRecord::kTypeCode) return false;
     const TextRecord text(record);
     if (text.tag() != "EMA" || !hasKey(text.contentView(), "product")) return false;
-    system.addProduct().parseProductText(text.content());
+    system.addProduct().parseProductText(text.contentView());
     return true;
 }
 

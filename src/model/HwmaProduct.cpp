@@ -20,8 +20,8 @@ constexpr std::size_t kExpectedFeatureText = 32;
 
 // Product and feature values are lists at ";" and feature items lists at
 // "^", both quoted with double quotes.
-PemxToken listOf(const std::string& text, const char* delimiter) {
-    return PemxToken(text, delimiter, "\"", "\"");
+PemxToken listOf(std::string_view text, const char* delimiter) {
+    return PemxToken(std::string(text), delimiter, "\"", "\"");
 }
 
 void setIfGiven(std::string& field, const std::string& token) {
@@ -67,7 +67,7 @@ HwmaFeature& HwmaProduct::featureFor(const std::string& name) {
     return feature;
 }
 
-void HwmaProduct::parseProductText(const std::string& text) {
+void HwmaProduct::parseProductText(std::string_view text) {
     std::string value;
     if (!findValue(text, "product", value)) return;
     const PemxToken fields = listOf(value, ";");
@@ -113,7 +113,7 @@ std::string HwmaProduct::productText() const {
     return text;
 }
 
-std::size_t HwmaProduct::parseFeatures(const std::string& text) {
+std::size_t HwmaProduct::parseFeatures(std::string_view text) {
     const PemxToken items = listOf(text, "^");
     std::size_t count = 0;
     std::string value;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     // takes the built-in defaults, before the other fields); empty or missing
     // fields leave theirs unchanged. Then the text's features are read as
     // parseFeatures does. Takes time linear in the text.
-    void parseProductText(const std::string& text);
+    void parseProductText(std::string_view text);
 
     // The product text; a value that holds ";" is written inside double
     // quotes, so that parseProductText reads the same fields back.
@@ -68,7 +69,7 @@ public:
     // text into the features: a feature seen for the first time (quantity 0)
     // takes the item's price and quantity, one seen before only adds the
     // quantity. Gives the number of feature items read.
-    std::size_t parseFeatures(const std::string& text);
+    std::size_t parseFeatures(std::string_view text);
 
     // The maintenance total for the years after the warranty, n = duration -
     // warranty (a signed 32-bit difference): priceValue(hwma) x n plus each

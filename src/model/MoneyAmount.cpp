@@ -18,11 +18,12 @@ constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// True when `text` is not empty and holds only digits and amount marks.
+// True when `text` is not empty and holds only digits and the marks of
+// kAmountMarks.
 bool isAmountText(std::string_view text) {
     if (text.empty()) return false;
     for (const char c : text) {
-        if (!isDigit(c) && kAmountMarks.find(c) == std::string_view::npos) return false;
+        if (!isDigit(c) && c != '\'' && c != ',' && c != '.' && c != ' ') return false;
     }
     return true;
 }

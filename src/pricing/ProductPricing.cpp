@@ -37,7 +37,7 @@ bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record,
                         const std::string& outputName) {
     bool priced = false;
     HwmaProduct product;
-    product.parseProductText(record.content());
+    product.parseProductText(record.contentView());
     const KeptMachine& machine = context.keptMachine;
     const std::string& machineType = machine.machineType();
     const std::string& model = machine.model();
