@@ -6,14 +6,6 @@
 
 namespace rovezizi {
 
-namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
 void ConfigRecord::makeBlank(std::size_t length, char fill) {
     text_.assign(length == 0 ? 1 : length, fill);
 }
@@ -60,13 +52,6 @@ std::size_t ConfigRecord::visibleLength() const {
     return std::strlen(text_.c_str());
 }
 
-int ConfigRecord::typeCode() const {
-    if (text_.size() < 2 || !isDigit(text_[0]) || !isDigit(text_[1])) {
-        return -1;
-    }
-    return (text_[0] - '0') * 10 + (text_[1] - '0');
-}
-
 void ConfigRecord::setTypeCode(int code) {
     if (text_.size() < 2 || code < 0) {
         return;
@@ -74,18 +59,6 @@ void ConfigRecord::setTypeCode(int code) {
     const int twoDigits = code % 100;
     text_[0] = static_cast<char>('0' + twoDigits / 10);
     text_[1] = static_cast<char>('0' + twoDigits % 10);
-}
-
-int ConfigRecord::readLine(std::istream& in, char delimiter) {
-    text_.clear();
-    // The standard library's getline scans the stream buffer a block at a
-    // time; it only differs in leaving the fail bit clear after a last line
-    // without `delimiter`, which the end of the input sets here as well.
-    std::getline(in, text_, delimiter);
-    if (in.eof()) {
-        in.setstate(std::ios_base::failbit);
-    }
-    return in.fail() ? 0 : 1;
 }
 
 bool ConfigRecord::writeLine(std::ostream& out) const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <istream>
 #include <string>
 
 namespace rovezizi {
@@ -70,8 +71,15 @@ public:
     std::size_t visibleLength() const;
 
     // The record type 0-99 from columns 0-1, or -1 when the record is shorter
-    // than two characters or either column is not a decimal digit.
-    int typeCode() const;
+    // than two characters or either column is not a decimal digit. Inline:
+    // every job asks it of every line.
+    int typeCode() const {
+        const auto digit = [this](std::size_t at) {
+            return static_cast<unsigned>(text_[at] - '0');
+        };
+        if (text_.size() < 2 || digit(0) > 9 || digit(1) > 9) return -1;
+        return static_cast<int>(digit(0) * 10 + digit(1));
+    }
 
     // Writes `code` modulo 100 as two digits into columns 0-1. Records shorter
     // than two characters and negative codes are left as they are.
@@ -85,8 +93,17 @@ public:
     // character, a carriage return included, is). Lines of any length are read
     // whole. Gives 1 while the stream is good after the read, else 0: at the
     // end of the input the record is empty and the result 0, and a last line
-    // without `delimiter` is read into the record with the result 0.
-    int readLine(std::istream& in, char delimiter);
+    // without `delimiter` is read into the record with the result 0. Inline:
+    // every job reads every line through it. The standard library's getline
+    // scans the stream buffer a block at a time; it only differs in leaving
+    // the fail bit clear after a last line without `delimiter`, which the end
+    // of the input sets here as well.
+    int readLine(std::istream& in, char delimiter) {
+        text_.clear();
+        std::getline(in, text_, delimiter);
+        if (in.eof()) in.setstate(std::ios_base::failbit);
+        return in.fail() ? 0 : 1;
+    }
 
     // Writes the text up to its first zero byte and a line feed, then flushes.
     // Gives false when the stream failed (the record may be partly written).
