@@ -125,8 +125,9 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
                 if (setFeaturePrice(quote, quoteNumber, feature, quoteForm(unitTotal),
                                     &placementError)) {
                     placement.placedAny = true;
-                    const double extended =
-                        (system.hwmaTotal() + system.wsuTotal()) * system.qty();
+                    // The system numbered `number` is this one (numbers are
+                    // unique), so its totals are the unit total's: summed once.
+                    const double extended = unitTotal * system.qty();
                     if (extended != 0.0) {
                         if (systemCount > 1) {
                             setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,

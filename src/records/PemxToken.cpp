@@ -12,6 +12,21 @@ namespace {
 // key-value items) fit in this without growing.
 constexpr std::size_t kExpectedTokens = 100;
 
+// Room for the tokens a source can give, one more than its delimiters, up
+// to kExpectedTokens: a short list takes no more than it needs (a block of
+// a hundred strings for every list made the allocator's work grow with the
+// size of the heap), and a list of up to a hundred tokens never grows.
+std::size_t roomFor(std::string_view source, std::string_view delimiter) {
+    std::size_t room = 1;
+    if (delimiter.empty()) return room;
+    for (std::size_t at = source.find(delimiter);
+         at != std::string_view::npos && room < kExpectedTokens;
+         at = source.find(delimiter, at + delimiter.size())) {
+        ++room;
+    }
+    return room;
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -99,7 +114,7 @@ void PemxToken::dump(std::ostream& out) const {
 void PemxToken::split() {
     constexpr std::size_t npos = std::string::npos;
     tokens_.clear();
-    tokens_.reserve(kExpectedTokens);
+    tokens_.reserve(roomFor(source_, delimiter_));
     const std::size_t size = source_.size();
     // Quotes that the source does not hold need no counting and no stripping.
     const bool grouped = !groupingQuote_.empty() && source_.find(groupingQuote_) != npos;
