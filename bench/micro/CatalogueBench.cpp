@@ -1,5 +1,8 @@
 // Micro benchmarks of the stand-in pricing library's catalogue: one answer
-// in catalogues from 1,000 to 1,000,000 rows takes the same time.
+// in catalogues from 1,000 to 1,000,000 rows, for machines drawn from the
+// whole catalogue. The steps of an answer do not grow with the catalogue;
+// what grows is the wait for memory once the table outgrows the cache (the
+// macro benchmark times the same answers for a few machines too).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -70,9 +73,8 @@ void productLookup(benchmark::State& state) {
             catalogue.productPrices("DE", "PB1", type.c_str(), modelText.c_str(), "HW3", "WS1",
                                     hwma, sizeof hwma, wsu, sizeof wsu, error, sizeof error));
     }
-    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(productLookup)->ArgName("rows")->RangeMultiplier(10)->Range(1000, 1000000)->Complexity();
+BENCHMARK(productLookup)->ArgName("rows")->RangeMultiplier(10)->Range(1000, 1000000);
 
 void featureListLookup(benchmark::State& state) {
     const auto rows = static_cast<std::size_t>(state.range(0));
@@ -91,13 +93,8 @@ void featureListLookup(benchmark::State& state) {
             catalogue.featurePrices("DE", "PB1", type.c_str(), modelText.c_str(), list.c_str(),
                                     "HW3", prices, sizeof prices, error, sizeof error));
     }
-    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(featureListLookup)
-    ->ArgName("rows")
-    ->RangeMultiplier(10)
-    ->Range(1000, 1000000)
-    ->Complexity();
+BENCHMARK(featureListLookup)->ArgName("rows")->RangeMultiplier(10)->Range(1000, 1000000);
 
 }  // namespace
 }  // namespace rovezizi
