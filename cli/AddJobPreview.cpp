@@ -3,12 +3,33 @@
 #include <cstdint>
 
 #include "model/HwmaProduct.h"
-#include "model/KeyValueText.h"
+#include "pricing/ProductTextRecord.h"
 #include "records/HeaderRecord.h"
 #include "records/TextRecord.h"
 #include "records/Type95Record.h"
 
 namespace rovezizi {
+namespace {
+
+// Why a record of type `type` that the job only copies might have mattered.
+CopyReason copyReasonOf(const ConfigRecord& record, int type) {
+    switch (type) {
+        case 6:
+            return isProductTextRecord(record) ? CopyReason::productWhilePricingOff
+                                               : CopyReason::none;
+        case 8:
+            return CopyReason::machineWhilePricingOn;
+        case 25:
+        case 26:
+            return CopyReason::machineOfOtherType;
+        case 95:
+            return CopyReason::column61NotOne;
+        default:
+            return CopyReason::none;
+    }
+}
+
+}  // namespace
 
 AddStep AddJobPreview::next(const ConfigRecord& record) {
     ++recordsRead_;
@@ -22,7 +43,7 @@ AddStep AddJobPreview::next(const ConfigRecord& record) {
     } else {
         step = stepFor(record, type);
     }
-    step.pricingEnabled = pricingEnabled_;
+    step.pricingEnabled = rules_.pricingEnabled();
     step.machine = keptMachine();
     step.machineLine = keptLine_;
     step.systemLine = systemLine_;
@@ -34,75 +55,45 @@ AddStep AddJobPreview::next(const ConfigRecord& record) {
 
 AddStep AddJobPreview::stepFor(const ConfigRecord& record, int type) {
     AddStep step;
-    switch (type) {
-        case 0: {
+    step.action = rules_.next(record, type);
+    switch (step.action) {
+        case AddAction::readHeader: {
             const HeaderRecord header(record);
             country_ = header.countryCode();
             pb_ = header.pbCode();
             language_ = header.languageCode();
-            step.action = AddAction::readHeader;
             break;
         }
-        case 3:
-            step.action = AddAction::addCurrency;
+        case AddAction::addCurrency:
             currencyLines_.push_back(recordsRead_);
             break;
-        case 6: {
-            const TextRecord text(record);
-            std::string value;
-            const bool productText =
-                text.tag() == "EMA" && findValue(text.content(), "product", value);
-            if (productText && pricingEnabled_) {
-                step.action = AddAction::priceProduct;
-                HwmaProduct product;
-                product.parseProductText(text.content());
-                step.hwmaLevel = product.desiredHwma;
-                step.wsuLevel = product.desiredWsu;
-                std::string code;
-                std::uint32_t quantity = 0;
-                for (std::size_t i = 0; i < keptProduct_.entryCount(); ++i) {
-                    if (keptProduct_.entryCodeAndQuantity(i, code, quantity)) {
-                        step.featureCodes.push_back(code);
-                    }
+        case AddAction::priceProduct: {
+            HwmaProduct product;
+            product.parseProductText(TextRecord(record).content());
+            step.hwmaLevel = product.desiredHwma;
+            step.wsuLevel = product.desiredWsu;
+            std::string code;
+            std::uint32_t quantity = 0;
+            for (std::size_t i = 0; i < keptProduct_.entryCount(); ++i) {
+                if (keptProduct_.entryCodeAndQuantity(i, code, quantity)) {
+                    step.featureCodes.push_back(code);
                 }
-                productLines_.push_back(recordsRead_);
-            } else if (productText) {
-                step.reason = CopyReason::productWhilePricingOff;
             }
+            productLines_.push_back(recordsRead_);
             break;
         }
-        case 7:
-            pricingEnabled_ = false;
+        case AddAction::pricingOff:
             systemLine_ = recordsRead_;
-            step.action = AddAction::pricingOff;
             break;
-        case 8:
-            if (pricingEnabled_) {
-                step.reason = CopyReason::machineWhilePricingOn;
-            } else {
-                keptProduct_ = ProductRecord(record);
-                keptLine_ = recordsRead_;
-                step.action = AddAction::keepMachine;
-            }
+        case AddAction::keepMachine:
+            keptProduct_ = ProductRecord(record);
+            keptLine_ = recordsRead_;
             break;
-        case 25:
-        case 26:
-            step.reason = CopyReason::machineOfOtherType;
-            break;
-        case 95: {
-            const Type95Record marking(record);
-            step.column61 = marking.column61();
-            if (marking.isColumn61One()) {
-                pricingEnabled_ = true;
-                step.action = AddAction::pricingOn;
-            } else {
-                step.reason = CopyReason::column61NotOne;
-            }
-            break;
-        }
         default:
             break;
     }
+    if (type == 95) step.column61 = Type95Record(record).column61();
+    if (step.action == AddAction::copy) step.reason = copyReasonOf(record, type);
     return step;
 }
 

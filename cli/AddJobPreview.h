@@ -5,23 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "pricing/AddJobRules.h"
 #include "records/ConfigRecord.h"
 #include "records/ProductRecord.h"
 
 namespace rovezizi {
-
-// What the add job does with one record of a configuration report file.
-enum class AddAction {
-    rejectHeader,  // the first record is not a header: the job fails here
-    notReached,    // the job stopped at an earlier record
-    readHeader,    // copied; its country, language and PB code go to the price calls
-    addCurrency,   // a classification record: copied, a currency record written after it
-    pricingOff,    // a system record: copied, pricing switched off
-    keepMachine,   // a type 08 record while pricing is off: copied, the kept machine
-    pricingOn,     // a type 95 record with '1' at column 61: copied, pricing switched on
-    priceProduct,  // an "EMA" product text while pricing is on: replaced by its priced form
-    copy,          // copied unchanged
-};
 
 // Why a record that might have mattered is only copied.
 enum class CopyReason {
@@ -59,7 +47,8 @@ struct AddStep {
 
 // Follows the add job through a configuration report file without pricing
 // anything: given the records in file order, it tells for each what the job
-// does with it, by the job's own rules. The first record must be a header
+// does with it, by the job's own rules (AddJobRules) and with what the job
+// knows at that point. The first record must be a header
 // (type 00), else the job fails there and reaches no other record. A header
 // gives the country, language and PB code; a classification record (type 03)
 // gets a currency record after it; a system record (type 07) switches pricing
@@ -88,7 +77,7 @@ private:
 
     std::size_t recordsRead_ = 0;
     bool rejected_ = false;
-    bool pricingEnabled_ = false;
+    AddJobRules rules_;
     ProductRecord keptProduct_{8};
     std::size_t keptLine_ = 0;
     std::size_t systemLine_ = 0;

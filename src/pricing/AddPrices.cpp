@@ -6,15 +6,13 @@
 #include "api/JobFiles.h"
 #include "api/Pemx_HWMA.h"
 #include "log/DiagnosticLog.h"
+#include "pricing/AddJobRules.h"
 #include "pricing/KeptMachine.h"
 #include "pricing/PriceService.h"
 #include "pricing/ProductPricing.h"
-#include "pricing/ProductTextRecord.h"
-#include "records/ClassificationRecord.h"
 #include "records/ConfigRecord.h"
 #include "records/HeaderRecord.h"
 #include "records/TextRecord.h"
-#include "records/Type95Record.h"
 
 namespace rovezizi {
 namespace {
@@ -53,7 +51,7 @@ int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
     std::ofstream output;
     if (openFiles(inputName, input, writeName.c_str(), output)) {
         PricingContext context;
-        bool pricingEnabled = false;
+        AddJobRules rules;
         ConfigRecord record;
         while (!hasError() && readRecord(input, record)) {
             const std::string_view line(record.text(), record.length());
@@ -62,8 +60,8 @@ int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
                 reportBadHeader(inputName);
                 continue;
             }
-            switch (type) {
-                case 0: {
+            switch (rules.next(record, type)) {
+                case AddAction::readHeader: {
                     const HeaderRecord header(record);
                     context.country = header.countryCode();
                     context.pb = header.pbCode();
@@ -71,33 +69,20 @@ int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
                     writeRecord(output, line, writeName);
                     break;
                 }
-                case 3: {
+                case AddAction::addCurrency: {
                     const TextRecord currency(currencyText(*this, context), "EMA");
                     writeRecord(output, line, writeName);
                     writeRecord(output, std::string_view(currency.text(), currency.length()),
                                 writeName);
                     break;
                 }
-                case 6:
-                    if (pricingEnabled && isProductTextRecord(record)) {
-                        if (priceProductRecord(*this, TextRecord(record), context, output,
-                                               writeName)) {
-                            ++result;
-                        }
-                    } else {
-                        writeRecord(output, line, writeName);
+                case AddAction::priceProduct:
+                    if (priceProductRecord(*this, TextRecord(record), context, output, writeName)) {
+                        ++result;
                     }
                     break;
-                case 7:
-                    pricingEnabled = false;
-                    writeRecord(output, line, writeName);
-                    break;
-                case 8:
-                    if (!pricingEnabled) context.keptMachine = KeptMachine(record);
-                    writeRecord(output, line, writeName);
-                    break;
-                case 95:
-                    if (Type95Record(record).isColumn61One()) pricingEnabled = true;
+                case AddAction::keepMachine:
+                    context.keptMachine = KeptMachine(record);
                     writeRecord(output, line, writeName);
                     break;
                 default:

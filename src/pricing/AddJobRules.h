@@ -1,0 +1,41 @@
+#ifndef ROVEZIZI_PRICING_ADDJOBRULES_H
+#define ROVEZIZI_PRICING_ADDJOBRULES_H
+
+#include "records/ConfigRecord.h"
+
+namespace rovezizi {
+
+// What the add job does with one record of a configuration report file.
+enum class AddAction {
+    rejectHeader,  // the first record is not a header: the job fails here
+    notReached,    // the job stopped at an earlier record
+    readHeader,    // copied; its country, language and PB code go to the price calls
+    addCurrency,   // a classification record: copied, a currency record written after it
+    pricingOff,    // a system record: copied, pricing switched off
+    keepMachine,   // a type 08 record while pricing is off: copied, the kept machine
+    pricingOn,     // a type 95 record with '1' at column 61: copied, pricing switched on
+    priceProduct,  // an "EMA" product text while pricing is on: replaced by its priced form
+    copy,          // copied unchanged
+};
+
+// The add job's rules for the records after the header check, in one place
+// for the job itself and for anyone who previews it: a system record switches
+// pricing off, a type 08 record met while pricing is off becomes the kept
+// machine, a type 95 record with '1' at column 61 switches pricing on, and a
+// product text record is priced while pricing is on. Pricing starts off.
+class AddJobRules {
+public:
+    // The action for `record`, whose type code is `type`, and the switch of
+    // pricing that it makes. Never gives rejectHeader or notReached.
+    AddAction next(const ConfigRecord& record, int type);
+
+    // Pricing is on after the records taken so far.
+    bool pricingEnabled() const { return pricingEnabled_; }
+
+private:
+    bool pricingEnabled_ = false;
+};
+
+}  // namespace rovezizi
+
+#endif
