@@ -1,4 +1,5 @@
 #include "model/HwmaConfig.h"
+#include "RecordText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace rovezizi {
 namespace {
+
+using test::recordOf;
 
 // Adds to `config` system `number` with one product that has maintenance
 // price `hwma` for one year after the warranty and service price `wsu` for
@@ -20,11 +23,6 @@ void addPricedSystem(HwmaConfig& config, std::int32_t number, const char* hwma,
     product.wsu = wsu;
 }
 
-ConfigRecord recordOf(const char* text) {
-    ConfigRecord record;
-    record.assignText(text);
-    return record;
-}
 
 TEST(HwmaConfigTest, SystemForCreatesOnceAndKeepsCreationOrder) {
     HwmaConfig config;

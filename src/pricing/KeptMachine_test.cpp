@@ -8,9 +8,12 @@
 
 #include "ConfigFixture.h"
 #include "records/ConfigRecord.h"
+#include "RecordText.h"
 
 namespace rovezizi {
 namespace {
+
+using test::recordOf;
 
 using Entries = std::vector<std::pair<std::string, std::uint32_t>>;
 
@@ -22,11 +25,6 @@ Entries entriesOf(const KeptMachine& machine) {
     return entries;
 }
 
-ConfigRecord recordOf(const std::string& line) {
-    ConfigRecord record;
-    record.assignText(line.c_str());
-    return record;
-}
 
 // The machine is read once for all its products: what each product's
 // pricing used to read from the record itself must come out the same.

@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "RecordText.h"
+
 namespace rovezizi {
 namespace {
 
-// The record's whole text, zero bytes included.
-std::string whole(const ConfigRecord& record) {
-    return std::string(record.text(), record.length());
-}
+using test::recordOf;
+using test::wholeText;
 
-ConfigRecord recordOf(const std::string& text) {
-    ConfigRecord record;
-    record.assignText(text.c_str());
-    return record;
-}
+
 
 TEST(ConfigRecord, AssignmentsFillAndCutAsTold) {
     using namespace std::string_literals;
@@ -43,7 +39,7 @@ TEST(ConfigRecord, AssignmentsFillAndCutAsTold) {
     for (const Case& c : cases) {
         record.assignText("previous text");
         c.assign(record);
-        EXPECT_EQ(whole(record), c.expected) << c.what;
+        EXPECT_EQ(wholeText(record), c.expected) << c.what;
         EXPECT_EQ(record.text()[record.length()], '\0') << c.what;
     }
 }
@@ -53,12 +49,12 @@ TEST(ConfigRecord, AppendingKeepsZeroBytesAndTheTerminator) {
     record.appendText("x\0y", 3);
     record.appendFill(2, ' ');
     record.appendText(nullptr, 4);
-    EXPECT_EQ(whole(record), std::string("08ABx\0y  ", 9));
+    EXPECT_EQ(wholeText(record), std::string("08ABx\0y  ", 9));
     EXPECT_EQ(record.visibleLength(), 5u);
 
     ConfigRecord other = recordOf("12");
     other.appendRecord(record);
-    EXPECT_EQ(whole(other), std::string("1208ABx\0y  ", 11));
+    EXPECT_EQ(wholeText(other), std::string("1208ABx\0y  ", 11));
     other.appendRecord(other);
     EXPECT_EQ(other.length(), 22u);
     EXPECT_EQ(other.text()[22], '\0');
@@ -68,16 +64,16 @@ TEST(ConfigRecord, CopiesAreDeepAndSelfAssignmentChangesNothing) {
     ConfigRecord original = recordOf("07 system");
     ConfigRecord copy(original);
     copy.mutableText()[0] = 'X';
-    EXPECT_EQ(whole(original), "07 system");
+    EXPECT_EQ(wholeText(original), "07 system");
 
     ConfigRecord assigned;
     assigned = original;
     original.mutableText()[1] = 'Y';
-    EXPECT_EQ(whole(assigned), "07 system");
+    EXPECT_EQ(wholeText(assigned), "07 system");
 
     ConfigRecord& alias = assigned;
     assigned = alias;
-    EXPECT_EQ(whole(assigned), "07 system");
+    EXPECT_EQ(wholeText(assigned), "07 system");
     EXPECT_EQ(assigned.typeCode(), 7);
 }
 
@@ -125,7 +121,7 @@ TEST(ConfigRecord, SetTypeCodeWritesTwoDigitsOnlyWhereThereIsRoom) {
     for (const auto& c : cases) {
         ConfigRecord record = recordOf(c.text);
         record.setTypeCode(c.code);
-        EXPECT_EQ(whole(record), c.expected) << c.text << " <- " << c.code;
+        EXPECT_EQ(wholeText(record), c.expected) << c.text << " <- " << c.code;
     }
 }
 
@@ -136,7 +132,7 @@ std::vector<std::pair<std::string, int>> readAll(const std::string& input) {
     ConfigRecord record;
     for (;;) {
         const int result = record.readLine(in, '\n');
-        reads.emplace_back(whole(record), result);
+        reads.emplace_back(wholeText(record), result);
         if (result == 0) {
             return reads;
         }
@@ -171,15 +167,15 @@ TEST(ConfigRecord, ReadLineWithOtherDelimiterAndFailedStream) {
     std::istringstream in("a;b");
     ConfigRecord record;
     EXPECT_EQ(record.readLine(in, ';'), 1);
-    EXPECT_EQ(whole(record), "a");
+    EXPECT_EQ(wholeText(record), "a");
     EXPECT_EQ(record.readLine(in, ';'), 0);
-    EXPECT_EQ(whole(record), "b");
+    EXPECT_EQ(wholeText(record), "b");
 
     std::istringstream failed("06\n");
     failed.setstate(std::ios_base::failbit);
     record.assignText("old");
     EXPECT_EQ(record.readLine(failed, '\n'), 0);
-    EXPECT_EQ(whole(record), "");
+    EXPECT_EQ(wholeText(record), "");
 }
 
 TEST(ConfigRecord, WriteLineStopsAtTheFirstZeroByteAndReportsFailure) {

@@ -5,19 +5,15 @@
 #include <cstring>
 #include <string>
 
+#include "RecordText.h"
+
 namespace rovezizi {
 namespace {
 
-std::string whole(const ConfigRecord& record) {
-    return std::string(record.text(), record.length());
-}
+using test::recordOf;
+using test::wholeText;
 
-ConfigRecord recordOf(const std::string& text) {
-    ConfigRecord record;
-    record.assignCounted(text.size(), nullptr);
-    std::memcpy(record.mutableText(), text.data(), text.size());
-    return record;
-}
+
 
 TEST(FieldCodecs, PutNumberRightJustifiesAndKeepsLeadingDigits) {
     const struct {
@@ -153,10 +149,10 @@ TEST(FieldCodecs, FieldTextFillsAHolderOfTheFieldsWidth) {
 TEST(FieldCodecs, OptionalNumberWritesZeroAsBlank) {
     ConfigRecord record = recordOf("07123xx");
     setOptionalNumberField(record, 2, 3, 0);
-    EXPECT_EQ(whole(record), "07   xx");
+    EXPECT_EQ(wholeText(record), "07   xx");
     EXPECT_EQ(numberField(record, 2, 3), 0u);
     setOptionalNumberField(record, 2, 3, 42);
-    EXPECT_EQ(whole(record), "07 42xx");
+    EXPECT_EQ(wholeText(record), "07 42xx");
     EXPECT_EQ(numberField(record, 2, 3), 42u);
 }
 
@@ -173,23 +169,23 @@ TEST(FieldCodecs, ValidatedCodeStoresOnlyAllowedCharacters) {
     }
     ConfigRecord shortRecord = recordOf("96");
     EXPECT_FALSE(setCodeField(shortRecord, 2, 'Y', "YNA "));
-    EXPECT_EQ(whole(shortRecord), "96");
+    EXPECT_EQ(wholeText(shortRecord), "96");
 }
 
 TEST(FieldCodecs, FlagDigitAndEnumeratedDigitMapBothWays) {
     ConfigRecord record = recordOf("00....");
     setFlagField(record, 2, true);
     setFlagField(record, 3, false);
-    EXPECT_EQ(whole(record), "001 ..");
+    EXPECT_EQ(wholeText(record), "001 ..");
     EXPECT_TRUE(flagField(record, 2));
     EXPECT_FALSE(flagField(record, 3));
 
     setDigitField(record, 4, 4, "0123PU6789");
     setDigitField(record, 5, 0, " 123456789");
-    EXPECT_EQ(whole(record), "001 P ");
+    EXPECT_EQ(wholeText(record), "001 P ");
     setDigitField(record, 4, 10, "0123456789");
     setDigitField(record, 4, -1, "0123456789");
-    EXPECT_EQ(whole(record), "001 P ") << "values outside 0-9 change nothing";
+    EXPECT_EQ(wholeText(record), "001 P ") << "values outside 0-9 change nothing";
     EXPECT_EQ(digitField(record, 4, "0123PU6789", 0, 9), 4);
     EXPECT_EQ(digitField(record, 5, " 12", 0, 3), 0);
     EXPECT_EQ(digitField(record, 2, "123", 1, 4), 1);
@@ -223,7 +219,7 @@ TEST(FieldCodecs, DatesRebuildTheCenturyFromTwoDigits) {
         ConfigRecord record;
         record.makeBlank(12, '#');
         setDateField(record, 2, c.value);
-        EXPECT_EQ(whole(record), std::string("##") + c.written + "##") << c.value;
+        EXPECT_EQ(wholeText(record), std::string("##") + c.written + "##") << c.value;
         EXPECT_EQ(dateField(record, 2), c.readBack) << c.value;
     }
     EXPECT_EQ(dateField(recordOf("95  2024 1 3"), 4), 20240103u);
@@ -246,7 +242,7 @@ TEST(FieldCodecs, TailTextGrowsTheRecordForALongerText) {
     for (const auto& c : cases) {
         ConfigRecord record = recordOf(c.record);
         setTailField(record, 12, c.text);
-        EXPECT_EQ(whole(record), c.expected) << c.what;
+        EXPECT_EQ(wholeText(record), c.expected) << c.what;
         EXPECT_EQ(tailField(record, 12), std::string(c.text)) << c.what;
     }
     EXPECT_EQ(tailField(recordOf("06xxx"), 12), "");
@@ -257,9 +253,9 @@ TEST(FieldCodecs, SecurityClassWritesTheCharacterAndItsName) {
     ConfigRecord record;
     record.makeBlank(25, '#');
     setSecurityClassField(record, 2, true);
-    EXPECT_EQ(whole(record), "##1Confidential          ");
+    EXPECT_EQ(wholeText(record), "##1Confidential          ");
     setSecurityClassField(record, 2, false);
-    EXPECT_EQ(whole(record), "##0Unclassified          ");
+    EXPECT_EQ(wholeText(record), "##0Unclassified          ");
 }
 
 TEST(FieldCodecs, DescriptionIsCutAndMarkedOrRunsOnAsATail) {
@@ -287,8 +283,8 @@ TEST(FieldCodecs, DescriptionIsCutAndMarkedOrRunsOnAsATail) {
         record.makeBlank(76, ' ');
         setDescriptionField(record, 16, 60, c.text, c.fixedLength, c.mark);
         EXPECT_EQ(record.length(), c.length) << c.what;
-        EXPECT_EQ(whole(record).substr(74, 2), c.lastTwo) << c.what;
-        EXPECT_EQ(whole(record).substr(16, 5), c.text.substr(0, 5)) << c.what;
+        EXPECT_EQ(wholeText(record).substr(74, 2), c.lastTwo) << c.what;
+        EXPECT_EQ(wholeText(record).substr(16, 5), c.text.substr(0, 5)) << c.what;
     }
 }
 
@@ -339,15 +335,15 @@ TEST(FieldCodecs, EntryOperationsReportMissingEntries) {
     EXPECT_FALSE(setEntryRight(record, layout, 2, 0, 3, "ZZ"));
     EXPECT_FALSE(setEntryNumber(record, layout, 2, 3, 3, 9));
     EXPECT_FALSE(setEntryCharacter(record, layout, 2, 0, 'Z'));
-    EXPECT_EQ(whole(record), "08hhAB 012CD 003xx");
+    EXPECT_EQ(wholeText(record), "08hhAB 012CD 003xx");
 
     EXPECT_TRUE(setEntryRight(record, layout, 0, 0, 3, "Z"));
     EXPECT_TRUE(setEntryNumber(record, layout, 1, 3, 3, 9));
     EXPECT_TRUE(setEntryCharacter(record, layout, 1, 0, 'Q'));
-    EXPECT_EQ(whole(record), "08hh  Z012QD   9xx");
+    EXPECT_EQ(wholeText(record), "08hh  Z012QD   9xx");
 
     EXPECT_EQ(appendEntry(record, layout), 3u) << "the partial entry completes";
-    EXPECT_EQ(whole(record), "08hh  Z012QD   9xx      ");
+    EXPECT_EQ(wholeText(record), "08hh  Z012QD   9xx      ");
 }
 
 TEST(FieldCodecs, GettersReadFieldsPastTheEndAsBlanks) {
@@ -400,7 +396,7 @@ TEST(FieldCodecs, SettersWriteOnlyThePartInsideTheRecord) {
     for (const auto& c : cases) {
         ConfigRecord record = recordOf("06.....");
         c.set(record);
-        EXPECT_EQ(whole(record), c.expected) << c.what;
+        EXPECT_EQ(wholeText(record), c.expected) << c.what;
     }
 }
 

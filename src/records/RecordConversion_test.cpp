@@ -27,20 +27,15 @@
 #include "records/Type97Record.h"
 #include "records/Type98Record.h"
 #include "records/Type99Record.h"
+#include "RecordText.h"
 
 namespace rovezizi {
 namespace {
 
-std::string whole(const ConfigRecord& record) {
-    return std::string(record.text(), record.length());
-}
+using test::recordOf;
+using test::wholeText;
 
-ConfigRecord recordOf(const std::string& text) {
-    ConfigRecord record;
-    record.assignCounted(text.size(), nullptr);
-    std::memcpy(record.mutableText(), text.data(), text.size());
-    return record;
-}
+
 
 // `text` followed by spaces up to `length` characters.
 std::string padded(const std::string& text, std::size_t length) {
@@ -58,7 +53,7 @@ std::string filled(const std::string& code, std::size_t length) {
 
 template <class Kind>
 std::string convert(const std::string& source) {
-    return whole(Kind(recordOf(source)));
+    return wholeText(Kind(recordOf(source)));
 }
 
 using Converter = std::string (*)(const std::string&);
@@ -131,7 +126,7 @@ TEST(RecordConversion, KindWordsAndEntryWidthsTravelWithTheRecord) {
     EXPECT_EQ(source.kindWord(), 321u);
     const Type38Record copy(static_cast<const ConfigRecord&>(source));
     EXPECT_EQ(copy.kindWord(), 321u);
-    EXPECT_EQ(Type38Record(recordOf(whole(source))).kindWord(), 0u);
+    EXPECT_EQ(Type38Record(recordOf(wholeText(source))).kindWord(), 0u);
     EXPECT_EQ(Type38Record(recordOf("07")).kindWord(), 0u);
 
     const Type78Record wide(recordOf(padded(padded("78", 16) + "  4", 37)));
@@ -150,20 +145,20 @@ TEST(RecordConversion, KindsBuiltFromALineOfText) {
         std::string built;
         std::string expected;
     } cases[] = {
-        {"header", whole(HeaderRecord(std::string("07abc"))), padded("00abc", 311)},
-        {"header, long", whole(HeaderRecord(filled("00", 320))), filled("00", 311)},
-        {"product keeps its code", whole(ProductRecord(productLine)), productLine.substr(0, 27)},
-        {"product shorter than its header", whole(ProductRecord(std::string("26AB"))),
+        {"header", wholeText(HeaderRecord(std::string("07abc"))), padded("00abc", 311)},
+        {"header, long", wholeText(HeaderRecord(filled("00", 320))), filled("00", 311)},
+        {"product keeps its code", wholeText(ProductRecord(productLine)), productLine.substr(0, 27)},
+        {"product shorter than its header", wholeText(ProductRecord(std::string("26AB"))),
          padded("26AB", 15)},
-        {"type 19", whole(Type19Record(filled("07", 17 + 13 + 5))),
+        {"type 19", wholeText(Type19Record(filled("07", 17 + 13 + 5))),
          "19" + filled("07", 30).substr(2)},
-        {"type 38", whole(Type38Record(std::string("x"))), padded("38", 35)},
-        {"type 47 keeps its code", whole(Type47Record(filled("48", 40))), filled("48", 38)},
-        {"type 50", whole(Type50Record(filled("00", 36))), "50" + filled("00", 36).substr(2)},
-        {"type 78 at its own width", whole(Type78Record(padded("07", 16) + "  2" + "ab    3cd")),
+        {"type 38", wholeText(Type38Record(std::string("x"))), padded("38", 35)},
+        {"type 47 keeps its code", wholeText(Type47Record(filled("48", 40))), filled("48", 38)},
+        {"type 50", wholeText(Type50Record(filled("00", 36))), "50" + filled("00", 36).substr(2)},
+        {"type 78 at its own width", wholeText(Type78Record(padded("07", 16) + "  2" + "ab    3cd")),
          padded("78", 16) + "  2" + "ab    3"},
-        {"type 98", whole(Type98Record(std::string("12345678"))), "9834567"},
-        {"type 99", whole(Type99Record(std::string("x"))), padded("99", 12)},
+        {"type 98", wholeText(Type98Record(std::string("12345678"))), "9834567"},
+        {"type 99", wholeText(Type99Record(std::string("x"))), padded("99", 12)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.built, c.expected) << c.what;

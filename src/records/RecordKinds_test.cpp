@@ -26,19 +26,15 @@
 #include "records/Type97Record.h"
 #include "records/Type98Record.h"
 #include "records/Type99Record.h"
+#include "RecordText.h"
 
 namespace rovezizi {
 namespace {
 
-std::string whole(const ConfigRecord& record) {
-    return std::string(record.text(), record.length());
-}
+using test::recordOf;
+using test::wholeText;
 
-ConfigRecord recordOf(const std::string& text) {
-    ConfigRecord record;
-    record.assignText(text.c_str());
-    return record;
-}
+
 
 std::string padded(const std::string& text, std::size_t length) {
     return text + std::string(length - text.size(), ' ');
@@ -54,7 +50,7 @@ TEST(HeaderRecord, ValueConstructorSetsItsDefaults) {
     std::string expected = padded("00 7", 311);
     expected = with(expected, 38, "01 Order 4711");
     expected = with(expected, 165, "00");
-    EXPECT_EQ(whole(header), expected);
+    EXPECT_EQ(wholeText(header), expected);
     EXPECT_EQ(header.number(), 7u);
     EXPECT_EQ(header.headerText(), "Order 4711");
     EXPECT_EQ(header.digitAt38(), 0);
@@ -74,8 +70,8 @@ TEST(HeaderRecord, JobFieldsReadTrimmed) {
     edited.setLanguageCode("fra");
     edited.setCountryCode("FRA");
     edited.setPbCode("0123456789");
-    EXPECT_EQ(whole(edited).substr(140, 4), "FRfr");
-    EXPECT_EQ(whole(edited).substr(12, 9), "01234567 ");
+    EXPECT_EQ(wholeText(edited).substr(140, 4), "FRfr");
+    EXPECT_EQ(wholeText(edited).substr(12, 9), "01234567 ");
     EXPECT_EQ(edited.languageCode(), "fr");
 }
 
@@ -99,14 +95,14 @@ TEST(HeaderRecord, DigitsAndDatesMapBothWays) {
     header.setDigitAt38(0);
     header.setDigitAt40(0);
     header.setDigitAt92(4);
-    EXPECT_EQ(whole(header)[38], '0');
-    EXPECT_EQ(whole(header)[40], ' ');
-    EXPECT_EQ(whole(header)[92], '4');
+    EXPECT_EQ(wholeText(header)[38], '0');
+    EXPECT_EQ(wholeText(header)[40], ' ');
+    EXPECT_EQ(wholeText(header)[92], '4');
 
     header.setFirstDate(20240131);
     header.setSecondDate(20600101);
-    EXPECT_EQ(whole(header).substr(4, 8), "20240131");
-    EXPECT_EQ(whole(header).substr(93, 8), "19600101");
+    EXPECT_EQ(wholeText(header).substr(4, 8), "20240131");
+    EXPECT_EQ(wholeText(header).substr(93, 8), "19600101");
     EXPECT_EQ(header.firstDate(), 20240131u);
     EXPECT_EQ(header.secondDate(), 19600101u);
 
@@ -128,13 +124,13 @@ TEST(SectionRecord, SectionKindIsOneToThreeOrFour) {
         EXPECT_EQ(section.sectionKind(), c.kind) << c.at2;
     }
     const SectionRecord built(2, "  Upgrade");
-    EXPECT_EQ(whole(built), padded("012  Upgrade", 85));
+    EXPECT_EQ(wholeText(built), padded("012  Upgrade", 85));
     EXPECT_EQ(built.sectionText(), padded("  Upgrade", 40));
 }
 
 TEST(ClassificationRecord, ClassAndNameGoTogether) {
     ClassificationRecord record(true);
-    EXPECT_EQ(whole(record), "031Confidential          ");
+    EXPECT_EQ(wholeText(record), "031Confidential          ");
     EXPECT_EQ(record.securityClass(), '1');
     EXPECT_EQ(record.className(), "Confidential");
     record.setConfidential(false);
@@ -147,39 +143,39 @@ TEST(DescriptionRecord, ValueConstructorsSetDescriptionNumberAndDigits) {
     EXPECT_EQ(tail.length(), 87u);
     EXPECT_EQ(tail.description(), std::string(70, 'd'));
     EXPECT_EQ(tail.numberAt13(), 12u);
-    EXPECT_EQ(whole(tail).substr(0, 16), "05" + std::string(12, ' ') + "12");
+    EXPECT_EQ(wholeText(tail).substr(0, 16), "05" + std::string(12, ' ') + "12");
 
     const DescriptionRecord marked(std::string(60, 'd') + "more", true, true, 0, 4, 4);
     EXPECT_EQ(marked.length(), 76u);
     EXPECT_EQ(marked.description(), std::string(58, 'd') + "..");
-    EXPECT_EQ(whole(marked).substr(11, 5), "4P   ");
+    EXPECT_EQ(wholeText(marked).substr(11, 5), "4P   ");
     EXPECT_EQ(marked.digitAt11(), 4);
     EXPECT_EQ(marked.digitAt12(), 4);
     DescriptionRecord digits(marked);
     digits.setDigitAt12(5);
     digits.setDigitAt11(10);
-    EXPECT_EQ(whole(digits).substr(11, 2), "4U");
+    EXPECT_EQ(wholeText(digits).substr(11, 2), "4U");
     EXPECT_EQ(digits.digitAt12(), 5);
 
     const DescriptionRecord characters("text", true, false, 7, 'x', '3');
-    EXPECT_EQ(whole(characters).substr(11, 6), "x3  7t");
+    EXPECT_EQ(wholeText(characters).substr(11, 6), "x3  7t");
     EXPECT_EQ(characters.digitAt11(), 0);
     EXPECT_EQ(characters.digitAt12(), 3);
 }
 
 TEST(TextRecord, ValueConstructorCountsItsLength) {
     const TextRecord record("0123456789", "EMA");
-    EXPECT_EQ(whole(record), "060022001EMA0123456789");
+    EXPECT_EQ(wholeText(record), "060022001EMA0123456789");
     EXPECT_EQ(record.recordLength(), 22u);
     EXPECT_EQ(record.tag(), "EMA");
     EXPECT_EQ(record.content(), "0123456789");
 
     const TextRecord fifteen("abc", "R");
-    EXPECT_EQ(whole(fifteen).substr(2, 4), "0015");
+    EXPECT_EQ(wholeText(fifteen).substr(2, 4), "0015");
     EXPECT_EQ(fifteen.tag(), "R");
 
     const TextRecord empty("", "EMA");
-    EXPECT_EQ(whole(empty), "060012001EMA");
+    EXPECT_EQ(wholeText(empty), "060012001EMA");
     EXPECT_EQ(empty.content(), "");
 }
 
@@ -193,7 +189,7 @@ TEST(TextRecord, ContentIsTheUntrimmedRestOfTheRecord) {
     EXPECT_EQ(edited.content(), "longer text ");
     EXPECT_EQ(edited.recordLength(), 15u) << "the length field is the caller's";
     edited.setRecordLength(edited.length());
-    EXPECT_EQ(whole(edited).substr(2, 4), "0024");
+    EXPECT_EQ(wholeText(edited).substr(2, 4), "0024");
 }
 
 TEST(SystemRecord, TypeAndModelReadAsOneField) {
@@ -204,13 +200,13 @@ TEST(SystemRecord, TypeAndModelReadAsOneField) {
     EXPECT_EQ(system.model(), "52");
     EXPECT_EQ(system.typeAndModel(), "9406 52");
     EXPECT_EQ(system.textAt60(), "X1");
-    EXPECT_EQ(whole(system).substr(53, 10), "9406 52X1 ");
+    EXPECT_EQ(wholeText(system).substr(53, 10), "9406 52X1 ");
 
     SystemRecord numbered(system);
     numbered.setNumber(3);
-    EXPECT_EQ(whole(numbered).substr(0, 5), "07  3");
+    EXPECT_EQ(wholeText(numbered).substr(0, 5), "07  3");
     numbered.setNumber(0);
-    EXPECT_EQ(whole(numbered).substr(0, 5), "07   ");
+    EXPECT_EQ(wholeText(numbered).substr(0, 5), "07   ");
 }
 
 TEST(ProductRecord, EntriesFollowTheLength) {
@@ -226,10 +222,10 @@ TEST(ProductRecord, EntriesFollowTheLength) {
 
 TEST(ProductRecord, FeaturesAreAddedReadAndSetByIndex) {
     ProductRecord product(8, "9406", "520", 1);
-    EXPECT_EQ(whole(product), "089406 520    1");
+    EXPECT_EQ(wholeText(product), "089406 520    1");
     product.addFeature("FC01", 2);
     product.addFeature("LONGCODE9", 123456);
-    EXPECT_EQ(whole(product), "089406 520    1FC01       2LONGCOD12345");
+    EXPECT_EQ(wholeText(product), "089406 520    1FC01       2LONGCOD12345");
     EXPECT_EQ(product.entryCount(), 2u);
 
     std::string code;
@@ -252,15 +248,15 @@ TEST(ProductRecord, FeaturesAreAddedReadAndSetByIndex) {
     EXPECT_TRUE(product.setEntryCode(1, "X"));
     EXPECT_TRUE(product.setEntryQuantity(0, 0));
     EXPECT_FALSE(product.setEntry(5, "Y", 1));
-    EXPECT_EQ(whole(product), std::string("089406 520    1") + "FC01       0" + "X      12345");
+    EXPECT_EQ(wholeText(product), std::string("089406 520    1") + "FC01       0" + "X      12345");
     EXPECT_EQ(product.machineType(), "9406");
     EXPECT_EQ(product.model(), "520");
     EXPECT_EQ(product.number(), 1u);
 
     const ProductRecord empty(8);
-    EXPECT_EQ(whole(empty), padded("08", 15));
+    EXPECT_EQ(wholeText(empty), padded("08", 15));
     EXPECT_EQ(empty.entryCount(), 0u);
-    EXPECT_EQ(whole(ProductRecord(26)), padded("26", 15));
+    EXPECT_EQ(wholeText(ProductRecord(26)), padded("26", 15));
 }
 
 TEST(Type95Record, Column61DecidesPricing) {
@@ -285,11 +281,11 @@ TEST(Type95Record, Column61DecidesPricing) {
 TEST(Type95Record, ValueConstructorAndIdentifiers) {
     const Type95Record shortRecord(true, true, "9406", "520", "tail text");
     EXPECT_EQ(shortRecord.length(), 186u);
-    EXPECT_EQ(whole(shortRecord).substr(0, 37), padded("959406520", 37));
+    EXPECT_EQ(wholeText(shortRecord).substr(0, 37), padded("959406520", 37));
     EXPECT_EQ(shortRecord.tail(), "tail text");
     const Type95Record longRecord(false, false, "", "", std::string(50, 't'));
     EXPECT_EQ(longRecord.length(), 202u);
-    EXPECT_EQ(whole(longRecord).substr(28, 9), "000000000");
+    EXPECT_EQ(wholeText(longRecord).substr(28, 9), "000000000");
     EXPECT_EQ(Type95Record(true, true, "", "", std::string(50, 't')).length(), 193u);
 
     Type95Record record(true, true, "", "", "");
@@ -308,8 +304,8 @@ TEST(Type95Record, ValueConstructorAndIdentifiers) {
     for (const auto& c : cases) {
         record.setIdentifier(c.text, c.zeroFilled);
         record.setSecondIdentifier(c.text, c.leftJustified);
-        EXPECT_EQ(whole(record).substr(19, 9), c.first) << c.text;
-        EXPECT_EQ(whole(record).substr(28, 9), c.second) << c.text;
+        EXPECT_EQ(wholeText(record).substr(19, 9), c.first) << c.text;
+        EXPECT_EQ(wholeText(record).substr(28, 9), c.second) << c.text;
     }
 }
 
@@ -334,7 +330,7 @@ TEST(Type95Record, FieldsStayInTheirColumns) {
     record.setTextAt126("89");
     record.setTextAt129("wxyz");
     record.setTextAt133("ABC");
-    EXPECT_EQ(whole(record).substr(37, 106),
+    EXPECT_EQ(wholeText(record).substr(37, 106),
               "ABCDEFGHI  UTWXYZ12345672abcdefghijklmnopqrst2023123119990101Ouv  42M" +
                   std::string(17, ' ') + "  7 89wxyzABC" + std::string(7, ' '));
     EXPECT_EQ(record.textAt37(), "ABCDEFGHI");
@@ -357,7 +353,7 @@ TEST(Type95Record, FieldsStayInTheirColumns) {
 
 TEST(Type38Record, DigitsOfHeaderAndEntries) {
     Type38Record record('Q', "9406", "520", 77, 1);
-    EXPECT_EQ(whole(record), padded("3894065201   77Q", 35));
+    EXPECT_EQ(wholeText(record), padded("3894065201   77Q", 35));
     EXPECT_EQ(record.kindWord(), 77u);
     EXPECT_EQ(record.digitAt9(), 1);
     record.addFeature("FC01", 3);
@@ -379,7 +375,7 @@ TEST(Type38Record, DigitsOfHeaderAndEntries) {
     EXPECT_EQ(record.entryDigit(0), 2);
     EXPECT_EQ(record.entryDigit(1), 2);
     record.setAllDigits(7);
-    EXPECT_EQ(whole(record)[9], ' ');
+    EXPECT_EQ(wholeText(record)[9], ' ');
     EXPECT_EQ(record.digitAt9(), 2) << "anything but '1' reads 2";
     EXPECT_EQ(record.entryDigit(1), 0);
 
@@ -391,13 +387,13 @@ TEST(Type38Record, DigitsOfHeaderAndEntries) {
 
 TEST(Type78Record, EntriesHaveTheRecordsWidth) {
     Type78Record record(1, 2, "ABCD", "EFG", 12, 3);
-    EXPECT_EQ(whole(record), "7812ABCDEFG   12  3");
+    EXPECT_EQ(wholeText(record), "7812ABCDEFG   12  3");
     EXPECT_TRUE(record.isDigitAt2One());
     EXPECT_FALSE(record.isDigitAt2Two());
     EXPECT_EQ(record.digitAt3(), 2);
     record.addEntry("abcd", 7);
     record.addEntry("x", 123456);
-    EXPECT_EQ(whole(record).substr(19), "abc    7x  12345");
+    EXPECT_EQ(wholeText(record).substr(19), "abc    7x  12345");
     EXPECT_EQ(record.entryCount(), 2u);
 
     std::string text;
@@ -420,7 +416,7 @@ TEST(Type78Record, EntriesHaveTheRecordsWidth) {
 
 TEST(Type97Record, TheTailStartsAfterTheText) {
     Type97Record record(5, 'Y', 4, "ab", "tail");
-    EXPECT_EQ(whole(record), padded("97  5Y", 20) + "  4  abtail ");
+    EXPECT_EQ(wholeText(record), padded("97  5Y", 20) + "  4  abtail ");
     EXPECT_EQ(record.rightText(), "ab");
     EXPECT_EQ(record.tail(), "tail");
     EXPECT_EQ(record.width(), 4u);
@@ -437,21 +433,21 @@ TEST(OtherKinds, ValueConstructorsLayTheirFieldsOut) {
         std::string built;
         std::string expected;
     } cases[] = {
-        {"type 10", whole(Type10Record(12, "  text")), padded("10 12  text", 85)},
-        {"type 19", whole(Type19Record("A", "B", "CDEFG", "H", '\0')), "19A   B  CDEFH   "},
-        {"type 47", whole(Type47Record(48, "9406", "520", 3)), "489406520    3"},
-        {"type 50", whole(Type50Record("9406", "5", '*')), "5094065  *"},
-        {"type 54", whole(Type54Record("12", 'D', "abc", "x", "y", "zz")),
+        {"type 10", wholeText(Type10Record(12, "  text")), padded("10 12  text", 85)},
+        {"type 19", wholeText(Type19Record("A", "B", "CDEFG", "H", '\0')), "19A   B  CDEFH   "},
+        {"type 47", wholeText(Type47Record(48, "9406", "520", 3)), "489406520    3"},
+        {"type 50", wholeText(Type50Record("9406", "5", '*')), "5094065  *"},
+        {"type 54", wholeText(Type54Record("12", 'D', "abc", "x", "y", "zz")),
          padded("54    12Dabc       x      yzz", 111)},
-        {"type 54, code not allowed", whole(Type54Record("", 'Z', "", "", "", "")),
+        {"type 54, code not allowed", wholeText(Type54Record("", 'Z', "", "", "", "")),
          padded("54", 111)},
-        {"type 55", whole(Type55Record("1", 'B', "2")), padded("55     1B         2", 83)},
-        {"type 56", whole(Type56Record("7", 'S', 'P', "abcde")), "56     7SPabcd"},
-        {"type 96", whole(Type96Record(true, "1234567", "abcdefgh", 'N', "")),
+        {"type 55", wholeText(Type55Record("1", 'B', "2")), padded("55     1B         2", 83)},
+        {"type 56", wholeText(Type56Record("7", 'S', 'P', "abcde")), "56     7SPabcd"},
+        {"type 96", wholeText(Type96Record(true, "1234567", "abcdefgh", 'N', "")),
          padded("961234567   abcdefgh        N", 94)},
-        {"type 96, long", whole(Type96Record(false, "", "", 'Q', "")), padded("96", 110)},
-        {"type 98", whole(Type98Record(std::uint32_t{42})), "98   42"},
-        {"type 99", whole(Type99Record(std::uint32_t{4294967295u})), "994294967295"},
+        {"type 96, long", wholeText(Type96Record(false, "", "", 'Q', "")), padded("96", 110)},
+        {"type 98", wholeText(Type98Record(std::uint32_t{42})), "98   42"},
+        {"type 99", wholeText(Type99Record(std::uint32_t{4294967295u})), "994294967295"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.built, c.expected) << c.what;
@@ -465,18 +461,18 @@ TEST(OtherKinds, EntriesAndGroups) {
     EXPECT_TRUE(type19.setEntryCharacter(0, '\0'));
     EXPECT_EQ(type19.entryCharacter(0), 'y');
     EXPECT_EQ(type19.entryCharacter(1), ' ');
-    EXPECT_EQ(whole(type19).substr(17), "F1         1y");
+    EXPECT_EQ(wholeText(type19).substr(17), "F1         1y");
 
     Type50Record type50("A", "B", 'z');
     type50.addFeature("F2", 2);
     type50.setEntryCharacter(0, '#');
     type50.setCharacterAt9('\0');
-    EXPECT_EQ(whole(type50), "50A   B  zF2         2#");
+    EXPECT_EQ(wholeText(type50), "50A   B  zF2         2#");
     EXPECT_EQ(type50.characterAt9(), 'z');
 
     Type56Record type56("", 'I', 'L', "");
     type56.addEntry("12", "sixteen letters!", "five5", "thr");
-    EXPECT_EQ(whole(type56).substr(14), "    12sixteen letters!five5thr");
+    EXPECT_EQ(wholeText(type56).substr(14), "    12sixteen letters!five5thr");
     std::string text;
     EXPECT_TRUE(type56.entryTextAt6(0, text));
     EXPECT_EQ(text, "sixteen letters!");
@@ -491,7 +487,7 @@ TEST(OtherKinds, EntriesAndGroups) {
     type55.setGroupTextAt4(3, "BBBB");
     type55.setGroupTextAt8(3, "CCCCCCCCX");
     type55.setGroupTextAt0(4, "ZZZZ");
-    EXPECT_EQ(whole(type55).substr(19), padded("AAAA", 52) + "BBBBCCCCCCCC");
+    EXPECT_EQ(wholeText(type55).substr(19), padded("AAAA", 52) + "BBBBCCCCCCCC");
     EXPECT_EQ(type55.groupTextAt8(3), "CCCCCCCC");
     EXPECT_EQ(type55.groupTextAt0(4), "");
 

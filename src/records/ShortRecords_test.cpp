@@ -29,9 +29,12 @@
 #include "records/Type95Record.h"
 #include "records/Type96Record.h"
 #include "records/Type97Record.h"
+#include "RecordText.h"
 
 namespace rovezizi {
 namespace {
+
+using test::recordOf;
 
 // The record's text, and a mark when a write ran over its terminator.
 std::string whole(const ConfigRecord& record) {
@@ -39,12 +42,6 @@ std::string whole(const ConfigRecord& record) {
     return record.text()[record.length()] == '\0' ? text : text + "<unterminated>";
 }
 
-ConfigRecord recordOf(const std::string& text) {
-    ConfigRecord record;
-    record.assignCounted(text.size(), nullptr);
-    std::memcpy(record.mutableText(), text.data(), text.size());
-    return record;
-}
 
 template <class T>
 std::string show(const T& value) {

@@ -1,0 +1,19 @@
+#ifndef ROVEZIZI_TESTS_SUPPORT_RECORDTEXT_H
+#define ROVEZIZI_TESTS_SUPPORT_RECORDTEXT_H
+
+#include <string>
+
+#include "records/ConfigRecord.h"
+
+namespace rovezizi::test {
+
+// A record holding `text` whole, zero bytes included, as reading the line
+// would give it.
+ConfigRecord recordOf(const std::string& text);
+
+// The record's whole text, zero bytes included.
+std::string wholeText(const ConfigRecord& record);
+
+}  // namespace rovezizi::test
+
+#endif
