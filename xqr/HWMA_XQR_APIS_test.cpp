@@ -9,25 +9,17 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "platform/CallingConvention.h"
 #include "platform/DynamicLibrary.h"
+#include "pricing/PriceService.h"
 
 namespace rovezizi {
 namespace {
 
-using CurrencyFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, char*, char*, char*);
-using ProductFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*, const char*,
-                                               const char*, const char*, const char*, char*, int,
-                                               char*, int, char*, int);
-using FeatureFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*, const char*,
-                                               const char*, const char*, const char*, char*, int,
-                                               char*, int);
-
 struct LoadedCopy {
     std::string folder;
-    CurrencyFunction currency = nullptr;
-    ProductFunction product = nullptr;
-    FeatureFunction feature = nullptr;
+    CurrencySymbolsFunction currency = nullptr;
+    ProductPriceFunction product = nullptr;
+    FeaturePriceFunction feature = nullptr;
 };
 
 // Copies the built library into `name` below the current folder (the test
@@ -49,9 +41,9 @@ LoadedCopy loadCopy(const std::string& name, const char* catalogue) {
     copy.folder = folder.string();
     LibraryHandle library = loadLibrary((folder / XQR_LIBRARY_FILE_NAME).string().c_str());
     EXPECT_NE(library, nullptr) << copy.folder;
-    copy.currency = reinterpret_cast<CurrencyFunction>(findSymbol(library, "getCurrencySymbols"));
-    copy.product = reinterpret_cast<ProductFunction>(findSymbol(library, "getProductHWMA_Price"));
-    copy.feature = reinterpret_cast<FeatureFunction>(findSymbol(library, "getFeatureHWMA_Price"));
+    copy.currency = reinterpret_cast<CurrencySymbolsFunction>(findSymbol(library, "getCurrencySymbols"));
+    copy.product = reinterpret_cast<ProductPriceFunction>(findSymbol(library, "getProductHWMA_Price"));
+    copy.feature = reinterpret_cast<FeaturePriceFunction>(findSymbol(library, "getFeatureHWMA_Price"));
     return copy;
 }
 

@@ -5,21 +5,10 @@
 
 #include "api/Pemx_HWMA.h"
 #include "log/DiagnosticLog.h"
-#include "platform/CallingConvention.h"
 #include "platform/DynamicLibrary.h"
 
 namespace rovezizi {
 namespace {
-
-using CurrencySymbolsFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, char*, char*,
-                                                        char*);
-using ProductPriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
-                                                     const char*, const char*, const char*,
-                                                     const char*, char*, int, char*, int, char*,
-                                                     int);
-using FeaturePriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
-                                                     const char*, const char*, const char*,
-                                                     const char*, char*, int, char*, int);
 
 // The product and feature entry points, looked up once per process.
 ProductPriceFunction cachedProductPrice = nullptr;

@@ -4,10 +4,28 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/CallingConvention.h"
+
 namespace rovezizi {
 
 // The pricing library, loaded by this name on first use and never unloaded.
 inline constexpr const char* kPriceLibraryName = "HWMA_XQR_APIS";
+
+// The pricing library's three entry points, every argument 32 bits wide:
+// getCurrencySymbols(country, language, symbol, thousand, decimal);
+// getProductHWMA_Price(country, pb, third, type, model, hwma level, wsu level,
+//     hwma price, its size, wsu price, its size, error, its size);
+// getFeatureHWMA_Price(country, pb, third, type, model, feature list, level,
+//     prices, their size, error, its size).
+using CurrencySymbolsFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, char*, char*,
+                                                        char*);
+using ProductPriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
+                                                     const char*, const char*, const char*,
+                                                     const char*, char*, int, char*, int, char*,
+                                                     int);
+using FeaturePriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
+                                                     const char*, const char*, const char*,
+                                                     const char*, char*, int, char*, int);
 
 // The sizes of the buffers handed to the pricing library.
 inline constexpr std::size_t kCurrencySymbolSize = 10;

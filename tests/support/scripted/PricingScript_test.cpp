@@ -8,19 +8,11 @@
 #include <vector>
 
 #include "ScriptedPricing.h"
-#include "platform/CallingConvention.h"
 #include "platform/DynamicLibrary.h"
+#include "pricing/PriceService.h"
 
 namespace rovezizi::test {
 namespace {
-
-using CurrencyFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, char*, char*, char*);
-using ProductFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*, const char*,
-                                               const char*, const char*, const char*, char*, int,
-                                               char*, int, char*, int);
-using FeatureFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*, const char*,
-                                               const char*, const char*, const char*, char*, int,
-                                               char*, int);
 
 constexpr std::size_t kGuard = 4;
 
@@ -43,16 +35,16 @@ protected:
     }
     void SetUp() override {
         ASSERT_TRUE(pricing.loaded());
-        currency = entry<CurrencyFunction>("getCurrencySymbols");
-        product = entry<ProductFunction>("getProductHWMA_Price");
-        feature = entry<FeatureFunction>("getFeatureHWMA_Price");
+        currency = entry<CurrencySymbolsFunction>("getCurrencySymbols");
+        product = entry<ProductPriceFunction>("getProductHWMA_Price");
+        feature = entry<FeaturePriceFunction>("getFeatureHWMA_Price");
         ASSERT_TRUE(currency && product && feature);
     }
 
     ScriptedPricing pricing;
-    CurrencyFunction currency = nullptr;
-    ProductFunction product = nullptr;
-    FeatureFunction feature = nullptr;
+    CurrencySymbolsFunction currency = nullptr;
+    ProductPriceFunction product = nullptr;
+    FeaturePriceFunction feature = nullptr;
 };
 
 TEST_F(ScriptedLibrary, PlaysQueuedAnswersInOrderThenTheDefault) {
