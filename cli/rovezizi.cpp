@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "ConfigInspection.h"
-#include "platform/CallingConvention.h"
 #include "platform/DynamicLibrary.h"
+#include "rovezizi.h"
 
 namespace {
 
-using AddPrices = int(ROVEZIZI_STDCALL*)(const char*, const char*, char*, int);
-using ContainsData = int(ROVEZIZI_STDCALL*)(const char*, char*, int);
-using UpdateQuote = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*, char*, int);
+// The exports as the public header declares them; found at run time.
+using AddPrices = decltype(&addHWMA_Prices);
+using ContainsData = decltype(&containsHWMA_Data);
+using UpdateQuote = decltype(&updateWithHWMA_Prices2);
 
 constexpr int kUsageError = 2;
 constexpr int kErrorBufferSize = 4096;
