@@ -1,5 +1,7 @@
 // rovezizi: the command-line host. It loads the ROVEZIZI library at run time,
 // as the configurator does, calls one export and tells what the result means.
+#include "rovezizi.h"
+
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -8,7 +10,6 @@
 
 #include "ConfigInspection.h"
 #include "platform/DynamicLibrary.h"
-#include "rovezizi.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ int runAdd(rovezizi::LibraryHandle library, const std::vector<const char*>& file
     const int result = add(files[0], output, error, kErrorBufferSize);
     if (result < 0) return failed(error);
     const bool inPlace = output == nullptr || *output == '\0';
-    std::printf("%d product%s priced; priced copy written to %s\n", result,
-                result == 1 ? "" : "s", inPlace ? files[0] : output);
+    std::printf("%d product%s priced; priced copy written to %s\n", result, result == 1 ? "" : "s",
+                inPlace ? files[0] : output);
     return 0;
 }
 
@@ -128,14 +129,15 @@ int runInspect(const char* fileName) {
 int runUpdate(rovezizi::LibraryHandle library, const std::vector<const char*>& files,
               const char* exportName) {
     const auto update = exportOf<UpdateQuote>(library, exportName);
-    if (update == nullptr) return failed((std::string("the library has no export ") + exportName).c_str());
+    if (update == nullptr)
+        return failed((std::string("the library has no export ") + exportName).c_str());
     const char* output = orInPlace(files, 2);
     char error[kErrorBufferSize] = {0};
     const int result = update(files[0], files[1], output, error, kErrorBufferSize);
     if (result < 0) return failed(error);
     const bool inPlace = output == nullptr || *output == '\0';
-    std::printf("%d system%s priced in the quote; written to %s\n", result,
-                result == 1 ? "" : "s", inPlace ? files[0] : output);
+    std::printf("%d system%s priced in the quote; written to %s\n", result, result == 1 ? "" : "s",
+                inPlace ? files[0] : output);
     return 0;
 }
 

@@ -8,8 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace rovezizi::fuzz;
     JobSandbox& sandbox = JobSandbox::instance();
-    const auto parts =
-        sandbox.begin(std::string(reinterpret_cast<const char*>(data), size), 1);
+    const auto parts = sandbox.begin(std::string(reinterpret_cast<const char*>(data), size), 1);
     writeBytes("order.rpt", parts[0]);
     const int result = containsHWMA_Data("order.rpt", sandbox.errorBuffer(), sandbox.errorLength());
     sandbox.checkResult(result);

@@ -99,8 +99,8 @@ JobSandbox& JobSandbox::instance() {
 
 JobSandbox::JobSandbox() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                          "/rovezizi-fuzz-XXXXXX";
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/rovezizi-fuzz-XXXXXX";
     require(mkdtemp(&pattern[0]) != nullptr, "no temporary folder");
     folder_ = pattern;
     require(chdir(folder_.c_str()) == 0, "cannot enter the temporary folder");
@@ -184,8 +184,9 @@ void JobSandbox::checkResult(int result) const {
             "an error text without its terminating zero");
     if (bufferSize_ > 1) require(buffer[0] != '\0', "-1 without an error text");
     const char internal[] = "Internal error";
-    require(bufferSize_ < sizeof internal || std::strncmp(buffer, internal, sizeof internal - 1) != 0,
-            "a job ended on an exception");
+    require(
+        bufferSize_ < sizeof internal || std::strncmp(buffer, internal, sizeof internal - 1) != 0,
+        "a job ended on an exception");
 }
 
 }  // namespace rovezizi::fuzz

@@ -9,8 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace rovezizi::fuzz;
     JobSandbox& sandbox = JobSandbox::instance();
-    const auto parts =
-        sandbox.begin(std::string(reinterpret_cast<const char*>(data), size), 2);
+    const auto parts = sandbox.begin(std::string(reinterpret_cast<const char*>(data), size), 2);
     writeBytes("priced.rpt", parts[0]);
     writeBytes("quote.txt", parts[1]);
     const int result =

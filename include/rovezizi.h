@@ -40,28 +40,28 @@ extern "C" {
  * record and priced product text records. `output` null, empty or naming
  * `config` itself: the priced copy replaces `config`. Result: the number of
  * products priced (0 allowed), or -1. */
-ROVEZIZI_API int ROVEZIZI_CALL addHWMA_Prices(const char *config, const char *output,
-                                              char *errorBuffer, int errorBufferLength);
+ROVEZIZI_API int ROVEZIZI_CALL addHWMA_Prices(const char* config, const char* output,
+                                              char* errorBuffer, int errorBufferLength);
 
 /* Answers whether `config` may carry maintenance prices: 1 when it is
  * eligible and its products belong to exactly one system, 0 when not, -1
  * when the file cannot be read. */
-ROVEZIZI_API int ROVEZIZI_CALL containsHWMA_Data(const char *config, char *errorBuffer,
+ROVEZIZI_API int ROVEZIZI_CALL containsHWMA_Data(const char* config, char* errorBuffer,
                                                  int errorBufferLength);
 
 /* Writes the maintenance prices of the priced configuration `priced` (the
  * output of addHWMA_Prices) into the text quote `quote`. `output` null, empty
  * or naming `quote` itself: the new quote replaces `quote`. Result: the
  * number of systems written into the quote (never 0), or -1. */
-ROVEZIZI_API int ROVEZIZI_CALL updateWithHWMA_Prices2(const char *quote, const char *priced,
-                                                      const char *output, char *errorBuffer,
+ROVEZIZI_API int ROVEZIZI_CALL updateWithHWMA_Prices2(const char* quote, const char* priced,
+                                                      const char* output, char* errorBuffer,
                                                       int errorBufferLength);
 
 /* Both jobs in one call: prices `config` into the file named `config`
  * followed by "$$$" (left on disk), then updates `quote` from it as
  * updateWithHWMA_Prices2 does. `config` itself is never changed. */
-ROVEZIZI_API int ROVEZIZI_CALL updateWithHWMA_Prices(const char *quote, const char *config,
-                                                     const char *output, char *errorBuffer,
+ROVEZIZI_API int ROVEZIZI_CALL updateWithHWMA_Prices(const char* quote, const char* config,
+                                                     const char* output, char* errorBuffer,
                                                      int errorBufferLength);
 
 #ifdef __cplusplus

@@ -41,9 +41,12 @@ LoadedCopy loadCopy(const std::string& name, const char* catalogue) {
     copy.folder = folder.string();
     LibraryHandle library = loadLibrary((folder / XQR_LIBRARY_FILE_NAME).string().c_str());
     EXPECT_NE(library, nullptr) << copy.folder;
-    copy.currency = reinterpret_cast<CurrencySymbolsFunction>(findSymbol(library, "getCurrencySymbols"));
-    copy.product = reinterpret_cast<ProductPriceFunction>(findSymbol(library, "getProductHWMA_Price"));
-    copy.feature = reinterpret_cast<FeaturePriceFunction>(findSymbol(library, "getFeatureHWMA_Price"));
+    copy.currency =
+        reinterpret_cast<CurrencySymbolsFunction>(findSymbol(library, "getCurrencySymbols"));
+    copy.product =
+        reinterpret_cast<ProductPriceFunction>(findSymbol(library, "getProductHWMA_Price"));
+    copy.feature =
+        reinterpret_cast<FeaturePriceFunction>(findSymbol(library, "getFeatureHWMA_Price"));
     return copy;
 }
 

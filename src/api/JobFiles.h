@@ -22,7 +22,9 @@ std::string nameApartFrom(std::string name, const std::vector<std::string>& file
 bool replacesInput(const char* input, const char* output);
 
 // `text`, or an empty text for null.
-inline std::string orEmpty(const char* text) { return text == nullptr ? std::string() : text; }
+inline std::string orEmpty(const char* text) {
+    return text == nullptr ? std::string() : text;
+}
 
 }  // namespace rovezizi
 

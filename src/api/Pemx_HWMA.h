@@ -84,8 +84,8 @@ public:
     // The price service wrappers: each logs its call and stores a failure as
     // the error text. With an error already pending they return -1 and do not
     // call the pricing library.
-    int getCurrencyData(const char* country, const char* language, char* currency,
-                        char* thousand, char* decimal);
+    int getCurrencyData(const char* country, const char* language, char* currency, char* thousand,
+                        char* decimal);
     int getProductHWMA_Price(const char* country, const char* pb, const char* third,
                              const char* machineType, const char* model, const char* hwmaLevel,
                              const char* wsuLevel, char* hwmaPrice, int hwmaPriceSize,

@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <ios>
-#include <streambuf>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 
@@ -22,10 +22,8 @@ TEST(CopyBounded, FillsTheRestWithZeroBytes) {
         std::size_t n;
         std::string expected;  // n + 1 bytes
     } cases[] = {
-        {"abc", 5, std::string("abc\0\0\0", 6)},
-        {"abcdef", 3, std::string("abc\0", 4)},
-        {"abc", 0, std::string("\0", 1)},
-        {nullptr, 3, std::string("\0", 1)},
+        {"abc", 5, std::string("abc\0\0\0", 6)}, {"abcdef", 3, std::string("abc\0", 4)},
+        {"abc", 0, std::string("\0", 1)},        {nullptr, 3, std::string("\0", 1)},
         {"", 2, std::string("\0\0\0", 3)},
     };
     for (const Case& c : cases) {

@@ -68,7 +68,9 @@ void initLog(const char* name) {
     std::remove(logFileName);
 }
 
-bool logInitialised() { return logInitialisedFlag != 0; }
+bool logInitialised() {
+    return logInitialisedFlag != 0;
+}
 
 bool logLine(const std::string& text) {
     if (loggingDisabled || logFileName[0] == '\0') return false;
@@ -105,8 +107,8 @@ void logComposed(const char* sourceFile, int sourceLine, const char* format, ...
     logLine(logBuffer);
 }
 
-void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds,
-                        const char* format, ...) {
+void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds, const char* format,
+                        ...) {
     if (loggingDisabled) return;
     startLine(sourceFile, sourceLine);
     std::va_list arguments;
@@ -119,7 +121,9 @@ void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds,
     logLine(logBuffer);
 }
 
-void JobClock::start() { startReading_ = processorClock(); }
+void JobClock::start() {
+    startReading_ = processorClock();
+}
 
 double JobClock::elapsedSeconds() const {
     return clockSecondsBetween(startReading_, processorClock());

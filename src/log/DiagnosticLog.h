@@ -46,8 +46,8 @@ void logComposed(const char* sourceFile, int sourceLine, const char* format, ...
     ;
 
 // A composed line followed by " Elapsed time: %f secs.\n" with `seconds`.
-void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds,
-                        const char* format, ...)
+void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds, const char* format,
+                        ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 4, 5)))
 #endif

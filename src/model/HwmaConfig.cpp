@@ -21,7 +21,9 @@ void HwmaConfig::clear() {
     systems_.clear();
 }
 
-void HwmaConfig::addHeader(const ConfigRecord& record) { headers_.push_back(record); }
+void HwmaConfig::addHeader(const ConfigRecord& record) {
+    headers_.push_back(record);
+}
 
 HwmaSystem& HwmaConfig::systemFor(std::int32_t number) {
     if (HwmaSystem* found = findSystem(number)) return *found;
@@ -97,8 +99,8 @@ void HwmaConfig::takeCurrency(const std::string& text) {
 
 void HwmaConfig::appendDump(std::string& dump) const {
     dump += " Config:  '" + name() + "' currency '" + currency + "' thousand '" + thousand +
-            "' decimal '" + decimal + "' hwma total '" + totalText(hwmaTotal(0)) +
-            "' wsu total '" + totalText(wsuTotal(0)) + "' the systems : \n";
+            "' decimal '" + decimal + "' hwma total '" + totalText(hwmaTotal(0)) + "' wsu total '" +
+            totalText(wsuTotal(0)) + "' the systems : \n";
     for (const auto& system : systems_) system->appendDump(dump);
 }
 

@@ -38,8 +38,8 @@ TEST(HwmaConfigAddRecordTest, RecordsBeforeTheFirstSystemAreHeaders) {
     } cases[] = {
         {"header sets the country", header("DE"), "DE", "c", "t", "d"},
         {"country is trimmed", header(" D"), "D", "c", "t", "d"},
-        {"currency record of the add job",
-         text("currency=EUR^thousend=.^decimal=,^"), "XX", "EUR", ".", ","},
+        {"currency record of the add job", text("currency=EUR^thousend=.^decimal=,^"), "XX", "EUR",
+         ".", ","},
         {"thousand wins over thousend", text("thousend=x^thousand='"), "XX", "c", "'", "d"},
         {"only decimal", text("decimal=."), "XX", "c", "t", "."},
         {"a key with no value empties its field", text("currency=^x=1"), "XX", "", "t", "d"},

@@ -1,10 +1,11 @@
 #include "model/HwmaConfig.h"
-#include "RecordText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+#include "RecordText.h"
 
 namespace rovezizi {
 namespace {
@@ -14,15 +15,13 @@ using test::recordOf;
 // Adds to `config` system `number` with one product that has maintenance
 // price `hwma` for one year after the warranty and service price `wsu` for
 // one warranty year.
-void addPricedSystem(HwmaConfig& config, std::int32_t number, const char* hwma,
-                     const char* wsu) {
+void addPricedSystem(HwmaConfig& config, std::int32_t number, const char* hwma, const char* wsu) {
     HwmaProduct& product = config.systemFor(number).addProduct();
     product.duration = 2;
     product.warranty = 1;
     product.hwma = hwma;
     product.wsu = wsu;
 }
-
 
 TEST(HwmaConfigTest, SystemForCreatesOnceAndKeepsCreationOrder) {
     HwmaConfig config;
@@ -72,7 +71,8 @@ TEST(HwmaConfigTest, TotalsOfAllSystemsOrOfOne) {
     const struct {
         std::int32_t number;
         double hwma, wsu;
-    } cases[] = {{0, 220.0, 52.5}, {1, 100.0, 50.0}, {2, 120.0, 2.5}, {3, 0.0, 0.0}, {-1, 0.0, 0.0}};
+    } cases[] = {
+        {0, 220.0, 52.5}, {1, 100.0, 50.0}, {2, 120.0, 2.5}, {3, 0.0, 0.0}, {-1, 0.0, 0.0}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(config.hwmaTotal(c.number), c.hwma) << c.number;
         EXPECT_DOUBLE_EQ(config.wsuTotal(c.number), c.wsu) << c.number;

@@ -12,7 +12,9 @@ HwmaFeature::HwmaFeature(std::string name, std::string description, const std::s
                          std::uint32_t qty, std::int32_t id)
     : HwmaItem(id, qty, std::move(name), std::move(description)), hwma_(normalizeAmount(hwma)) {}
 
-void HwmaFeature::setHwma(const std::string& text) { hwma_ = normalizeAmount(text); }
+void HwmaFeature::setHwma(const std::string& text) {
+    hwma_ = normalizeAmount(text);
+}
 
 double HwmaFeature::hwmaTotal(std::uint32_t years) const {
     const std::uint32_t units = qty() * years;

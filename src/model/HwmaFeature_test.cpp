@@ -33,11 +33,16 @@ TEST(HwmaFeatureTest, TotalMultipliesThePriceByQuantityAndYears) {
         std::uint32_t years;
         double total;
     } cases[] = {
-        {"10M", 2, 2, 480.0}, {"100", 3, 1, 300.0}, {"100", 0, 5, 0.0},
-        {"NF", 4, 2, 0.0},    {"NA", 1, 1, 0.0},    {"NO", 1, 1, 0.0},
+        {"10M", 2, 2, 480.0},
+        {"100", 3, 1, 300.0},
+        {"100", 0, 5, 0.0},
+        {"NF", 4, 2, 0.0},
+        {"NA", 1, 1, 0.0},
+        {"NO", 1, 1, 0.0},
         {"7.5", 1, 0, 0.0},
         // The count qty x years wraps at 32 bits: 65536 x 65536 is 0.
-        {"1", 65536, 65536, 0.0}, {"1", 65536, 65537, 65536.0},
+        {"1", 65536, 65536, 0.0},
+        {"1", 65536, 65537, 65536.0},
     };
     for (const auto& c : cases) {
         const HwmaFeature feature("F", "", c.hwma, c.qty, 0);

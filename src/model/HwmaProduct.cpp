@@ -143,7 +143,9 @@ double HwmaProduct::hwmaTotal() const {
     return priceValue(hwma) * years + featureTotal;
 }
 
-double HwmaProduct::wsuTotal() const { return priceValue(wsu) * warranty; }
+double HwmaProduct::wsuTotal() const {
+    return priceValue(wsu) * warranty;
+}
 
 void HwmaProduct::appendDump(std::string& dump) const {
     dump += "   Product:  '" + name() + "' hwma feature '" + hwmaFeature + "' hwma hierarchy '" +

@@ -27,23 +27,23 @@ class HwmaProduct : public HwmaItem {
 public:
     // A product with quantity 1, empty pricing fields and no features. A
     // non-empty `name` takes the built-in defaults of its type-model at once.
-    explicit HwmaProduct(std::string name = std::string(),
-                         std::string description = std::string(), std::int32_t id = 0);
+    explicit HwmaProduct(std::string name = std::string(), std::string description = std::string(),
+                         std::int32_t id = 0);
 
     // Renames the product as it is; takes no defaults.
     using HwmaItem::setName;
 
     // The pricing fields. Prices are yearly price texts (see priceValue).
-    std::string hwmaFeature;    // maintenance service offering
-    std::string hwmaHierarchy;  // maintenance hierarchy text
-    std::string carriedField;   // second field of the product text, kept as read
-    std::string desiredHwma;    // maintenance level asked for
-    std::string desiredWsu;     // warranty-period service level asked for
-    std::string baseHwma;       // base maintenance text
-    std::string hwma;           // maintenance price per year
-    std::string wsu;            // warranty-period service price per year
-    std::uint32_t duration = 0; // whole service period in years
-    std::uint32_t warranty = 0; // warranty period in years
+    std::string hwmaFeature;     // maintenance service offering
+    std::string hwmaHierarchy;   // maintenance hierarchy text
+    std::string carriedField;    // second field of the product text, kept as read
+    std::string desiredHwma;     // maintenance level asked for
+    std::string desiredWsu;      // warranty-period service level asked for
+    std::string baseHwma;        // base maintenance text
+    std::string hwma;            // maintenance price per year
+    std::string wsu;             // warranty-period service price per year
+    std::uint32_t duration = 0;  // whole service period in years
+    std::uint32_t warranty = 0;  // warranty period in years
 
     // The features in order of creation.
     const std::vector<std::unique_ptr<HwmaFeature>>& features() const { return features_; }

@@ -17,23 +17,21 @@ struct ProductFields {
     std::string desiredHwma, desiredWsu, hwma, wsu;
 
     static ProductFields of(const HwmaProduct& p) {
-        return {p.name(),    p.carriedField, p.hwmaFeature, p.hwmaHierarchy,
-                p.baseHwma,  p.warranty,     p.duration,    p.desiredHwma,
-                p.desiredWsu, p.hwma,        p.wsu};
+        return {p.name(),   p.carriedField, p.hwmaFeature, p.hwmaHierarchy, p.baseHwma, p.warranty,
+                p.duration, p.desiredHwma,  p.desiredWsu,  p.hwma,          p.wsu};
     }
     bool operator==(const ProductFields& o) const {
         return name == o.name && carriedField == o.carriedField && hwmaFeature == o.hwmaFeature &&
                hwmaHierarchy == o.hwmaHierarchy && baseHwma == o.baseHwma &&
-               warranty == o.warranty && duration == o.duration &&
-               desiredHwma == o.desiredHwma && desiredWsu == o.desiredWsu && hwma == o.hwma &&
-               wsu == o.wsu;
+               warranty == o.warranty && duration == o.duration && desiredHwma == o.desiredHwma &&
+               desiredWsu == o.desiredWsu && hwma == o.hwma && wsu == o.wsu;
     }
 };
 
 std::ostream& operator<<(std::ostream& out, const ProductFields& f) {
-    return out << f.name << "|" << f.carriedField << "|" << f.hwmaFeature << "|"
-               << f.hwmaHierarchy << "|" << f.baseHwma << "|" << f.warranty << "|" << f.duration
-               << "|" << f.desiredHwma << "|" << f.desiredWsu << "|" << f.hwma << "|" << f.wsu;
+    return out << f.name << "|" << f.carriedField << "|" << f.hwmaFeature << "|" << f.hwmaHierarchy
+               << "|" << f.baseHwma << "|" << f.warranty << "|" << f.duration << "|"
+               << f.desiredHwma << "|" << f.desiredWsu << "|" << f.hwma << "|" << f.wsu;
 }
 
 TEST(HwmaProductTest, KnownTypeModelsTakeTheirDefaultsAtCreation) {
@@ -67,21 +65,35 @@ TEST(HwmaProductTest, ParseProductTextSetsOnlyTheFieldsItGives) {
         ProductFields expected;
         std::size_t features;
     } cases[] = {
-        {"all fields", "product=TM1;C;S1;H1;L;1;3;R1;W1;120.00;80.00^feature=F1;2;10.00^",
-         {"TM1", "C", "S1", "H1", "L", 1, 3, "R1", "W1", "120.00", "80.00"}, 1},
-        {"no product key leaves everything, features too", "feature=F1;2;10.00^x=1",
-         {"", "", "", "", "", 0, 0, "", "", "", ""}, 0},
-        {"empty warranty and duration keep the defaults", "product=4711-K2B;;;;;;;R1",
-         {"4711-K2B", "", "5309-M14-0021", "", "L", 1, 0, "R1", "", "", ""}, 0},
-        {"given fields win over the defaults", "product=4711-k2b;;S9;;X;3;5",
-         {"4711-k2b", "", "S9", "", "X", 3, 5, "", "", "", ""}, 0},
-        {"empty name applies no defaults", "product=;;;;;;4;R2",
-         {"", "", "", "", "", 0, 4, "R2", "", "", ""}, 0},
-        {"blanks and quotes around tokens go", "product= TM2 ;\"C;D\"; S2 ;;;x;07",
-         {"TM2", "C;D", "S2", "", "", 0, 7, "", "", "", ""}, 0},
+        {"all fields",
+         "product=TM1;C;S1;H1;L;1;3;R1;W1;120.00;80.00^feature=F1;2;10.00^",
+         {"TM1", "C", "S1", "H1", "L", 1, 3, "R1", "W1", "120.00", "80.00"},
+         1},
+        {"no product key leaves everything, features too",
+         "feature=F1;2;10.00^x=1",
+         {"", "", "", "", "", 0, 0, "", "", "", ""},
+         0},
+        {"empty warranty and duration keep the defaults",
+         "product=4711-K2B;;;;;;;R1",
+         {"4711-K2B", "", "5309-M14-0021", "", "L", 1, 0, "R1", "", "", ""},
+         0},
+        {"given fields win over the defaults",
+         "product=4711-k2b;;S9;;X;3;5",
+         {"4711-k2b", "", "S9", "", "X", 3, 5, "", "", "", ""},
+         0},
+        {"empty name applies no defaults",
+         "product=;;;;;;4;R2",
+         {"", "", "", "", "", 0, 4, "R2", "", "", ""},
+         0},
+        {"blanks and quotes around tokens go",
+         "product= TM2 ;\"C;D\"; S2 ;;;x;07",
+         {"TM2", "C;D", "S2", "", "", 0, 7, "", "", "", ""},
+         0},
         {"no tokens at all", "product=", {"", "", "", "", "", 0, 0, "", "", "", ""}, 0},
-        {"features after a bare product", "product=TM3^feature=A;1;1^feature=B;1;2^",
-         {"TM3", "", "", "", "", 0, 0, "", "", "", ""}, 2},
+        {"features after a bare product",
+         "product=TM3^feature=A;1;1^feature=B;1;2^",
+         {"TM3", "", "", "", "", 0, 0, "", "", "", ""},
+         2},
     };
     for (const auto& c : cases) {
         HwmaProduct product;

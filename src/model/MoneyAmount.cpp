@@ -16,7 +16,9 @@ constexpr std::string_view kAmountMarks = "',. ";
 // locale set by the host changes nothing.
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // True when `text` is not empty and holds only digits and the marks of
 // kAmountMarks.
@@ -90,7 +92,9 @@ std::string translateChars(const std::string& text, const std::string& from,
     return result;
 }
 
-bool isAmount(const std::string& text) { return isAmountText(text); }
+bool isAmount(const std::string& text) {
+    return isAmountText(text);
+}
 
 bool separatorsOf(const std::string& amount, std::string& decimal, std::string& thousand) {
     decimal.clear();

@@ -10,8 +10,7 @@ namespace rovezizi {
 
 // A copy of `text` in which each character found in `from` is replaced by the
 // character at the same place in `to` (a blank when `to` is shorter).
-std::string translateChars(const std::string& text, const std::string& from,
-                           const std::string& to);
+std::string translateChars(const std::string& text, const std::string& from, const std::string& to);
 
 // True when `text` is not empty and holds only digits, apostrophes, commas,
 // periods and blanks.

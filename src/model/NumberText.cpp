@@ -14,7 +14,9 @@ bool isWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The part of a number text before its digits: white space and a sign.
 struct NumberStart {
@@ -51,13 +53,12 @@ double decimalValue(const std::string& text) {
     const NumberStart start = numberStart(text);
     const std::size_t at = start.digits;
     const bool leadingDigit = at < text.size() && isDigit(text[at]);
-    const bool leadingPoint =
-        at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1]);
+    const bool leadingPoint = at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1]);
     if (!leadingDigit && !leadingPoint) return 0.0;
     double value = 0.0;
     const char* first = text.data() + at;
-    const auto result = std::from_chars(first, text.data() + text.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
     if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
     return start.negative ? -value : value;
 }

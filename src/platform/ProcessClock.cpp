@@ -4,7 +4,9 @@
 
 namespace rovezizi {
 
-std::uint32_t processorClock() { return static_cast<std::uint32_t>(std::clock()); }
+std::uint32_t processorClock() {
+    return static_cast<std::uint32_t>(std::clock());
+}
 
 double clockSecondsBetween(std::uint32_t earlier, std::uint32_t later) {
     const std::uint32_t ticks = later - earlier;

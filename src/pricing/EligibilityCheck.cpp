@@ -48,8 +48,8 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
                 case 1: {
                     const int kind = SectionRecord(record).sectionKind();
                     if (kind != 1) {
-                        ROVEZIZI_LOGF("Not enabled for Upgrades. Config contains a section  ('%d').\n",
-                                      kind);
+                        ROVEZIZI_LOGF(
+                            "Not enabled for Upgrades. Config contains a section  ('%d').\n", kind);
                         checkFailed = true;
                     }
                     break;

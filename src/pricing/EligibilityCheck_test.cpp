@@ -40,33 +40,40 @@ TEST_F(EligibilityCheck, AnswersEveryRowOfTheTable) {
         {"one system with two products",
          {header, systemLine("Server", "4711", "K2B"), productLine("4711", "K2B", {{"F1", 1}}),
           kProduct, kProduct},
-         1, ""},
-        {"products only before the first system",
-         {header, kProduct}, 1, ""},
+         1,
+         ""},
+        {"products only before the first system", {header, kProduct}, 1, ""},
         {"country not enabled",
-         {headerLine("US"), systemLine("S", "4711", "K2B"), kProduct}, 0,
+         {headerLine("US"), systemLine("S", "4711", "K2B"), kProduct},
+         0,
          "Not enabled for Country Code ('US').\n"},
         {"a code trimmed to one letter is no entry of the list",
-         {headerLine(" D"), systemLine("S", "4711", "K2B"), kProduct}, 0,
+         {headerLine(" D"), systemLine("S", "4711", "K2B"), kProduct},
+         0,
          "Not enabled for Country Code ('D').\n"},
         {"an empty code", {headerLine("  "), kProduct}, 0, "Not enabled for Country Code ('').\n"},
         {"an upgrade section",
-         {header, sectionLine('2'), systemLine("S", "4711", "K2B"), kProduct}, 0,
+         {header, sectionLine('2'), systemLine("S", "4711", "K2B"), kProduct},
+         0,
          "Not enabled for Upgrades. Config contains a section  ('2').\n"},
         {"a section of another character",
-         {header, sectionLine('X'), kProduct}, 0,
+         {header, sectionLine('X'), kProduct},
+         0,
          "Not enabled for Upgrades. Config contains a section  ('4').\n"},
         {"products in two systems",
          {header, systemLine("A", "4711", "K2B"), kProduct, systemLine("B", "4711", "K2B"),
           kProduct},
-         0, "Not enabled for multiple systems having hwma data.\n"},
+         0,
+         "Not enabled for multiple systems having hwma data.\n"},
         {"a product before the first system and one in it",
-         {header, kProduct, systemLine("A", "4711", "K2B"), kProduct}, 0,
+         {header, kProduct, systemLine("A", "4711", "K2B"), kProduct},
+         0,
          "Not enabled for multiple systems having hwma data.\n"},
         {"no product at all",
          {header, sectionLine('1'), systemLine("A", "4711", "K2B"), textLine("EMA", "note=x^"),
           textLine("REP", "product=x^")},
-         0, ""},
+         0,
+         ""},
         {"an empty file", {}, 0, ""},
     };
     for (const Case& c : cases) {
@@ -75,7 +82,8 @@ TEST_F(EligibilityCheck, AnswersEveryRowOfTheTable) {
         EXPECT_EQ(error, "") << c.what;
         if (*c.logged != '\0') {
             EXPECT_NE(logged.find(std::string("]: ") + c.logged), std::string::npos)
-                << c.what << "\n" << logged;
+                << c.what << "\n"
+                << logged;
         } else {
             EXPECT_EQ(logged.find("Not enabled"), std::string::npos) << c.what << "\n" << logged;
         }

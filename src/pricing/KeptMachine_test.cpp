@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ConfigFixture.h"
-#include "records/ConfigRecord.h"
 #include "RecordText.h"
+#include "records/ConfigRecord.h"
 
 namespace rovezizi {
 namespace {
@@ -24,7 +24,6 @@ Entries entriesOf(const KeptMachine& machine) {
     }
     return entries;
 }
-
 
 // The machine is read once for all its products: what each product's
 // pricing used to read from the record itself must come out the same.

@@ -18,14 +18,14 @@ inline constexpr const char* kPriceLibraryName = "HWMA_XQR_APIS";
 // getFeatureHWMA_Price(country, pb, third, type, model, feature list, level,
 //     prices, their size, error, its size).
 using CurrencySymbolsFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, char*, char*,
-                                                        char*);
+                                                       char*);
 using ProductPriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
-                                                     const char*, const char*, const char*,
-                                                     const char*, char*, int, char*, int, char*,
-                                                     int);
+                                                    const char*, const char*, const char*,
+                                                    const char*, char*, int, char*, int, char*,
+                                                    int);
 using FeaturePriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
-                                                     const char*, const char*, const char*,
-                                                     const char*, char*, int, char*, int);
+                                                    const char*, const char*, const char*,
+                                                    const char*, char*, int, char*, int);
 
 // The sizes of the buffers handed to the pricing library.
 inline constexpr std::size_t kCurrencySymbolSize = 10;

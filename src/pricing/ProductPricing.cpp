@@ -32,9 +32,8 @@ void assignFeaturePrices(HwmaProduct& product, const KeptMachine& machine, const
 
 }  // namespace
 
-bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record,
-                        const PricingContext& context, std::ostream& output,
-                        const std::string& outputName) {
+bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record, const PricingContext& context,
+                        std::ostream& output, const std::string& outputName) {
     bool priced = false;
     HwmaProduct product;
     product.parseProductText(record.contentView());

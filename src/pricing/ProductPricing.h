@@ -27,9 +27,8 @@ struct PricingContext {
 // writes the product in its priced text form to `output` in place of the
 // record. Writes nothing when the product price call left an error. Gives
 // true when either call answered with prices (the product counts as priced).
-bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record,
-                        const PricingContext& context, std::ostream& output,
-                        const std::string& outputName);
+bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record, const PricingContext& context,
+                        std::ostream& output, const std::string& outputName);
 
 }  // namespace rovezizi
 

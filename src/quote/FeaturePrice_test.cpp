@@ -20,7 +20,9 @@ TXT_Config quoteWith(const Lines& detail) {
     return quote;
 }
 
-const Lines& detailOf(const TXT_Config& quote) { return quote.systems().front()->rest; }
+const Lines& detailOf(const TXT_Config& quote) {
+    return quote.systems().front()->rest;
+}
 
 TEST(FeaturePrice, ThePriceEndsWhereNoChargeEnded) {
     struct Case {

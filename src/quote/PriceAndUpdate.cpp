@@ -23,7 +23,8 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
         // The priced copy stays beside the configuration, named after it.
         std::vector<std::string> filesRead{configFileName};
         if (textQuoteName != nullptr) filesRead.emplace_back(textQuoteName);
-        const std::string pricedName = nameApartFrom(std::string(configFileName) + "$$$", filesRead);
+        const std::string pricedName =
+            nameApartFrom(std::string(configFileName) + "$$$", filesRead);
         const int priced = addHWMA_Prices(configFileName, pricedName.c_str());
         if (priced == 0) {
             setError("No hwma prices were found for this configuration");

@@ -38,7 +38,9 @@ std::size_t lastStart(const std::string& line, const std::string& text) {
     return at == std::string::npos ? 0 : at + 1;
 }
 
-bool isAmountWord(std::string_view word) { return isAmount(std::string(word)); }
+bool isAmountWord(std::string_view word) {
+    return isAmount(std::string(word));
+}
 
 bool isAmountLine(std::string_view firstWord) {
     return firstWord.find("Purchase") != std::string_view::npos ||

@@ -27,9 +27,9 @@ struct AmountColumns {
 
 AmountColumns columnsOf(const std::vector<std::string>& lines, bool afterNetCharges) {
     AmountColumns columns;
-    scanPriceLine(lines, afterNetCharges, &columns.currency, nullptr, nullptr,
-                  &columns.lineLength, &columns.currencyColumn, &columns.amountEnd,
-                  &columns.hasThousand, &columns.glued);
+    scanPriceLine(lines, afterNetCharges, &columns.currency, nullptr, nullptr, &columns.lineLength,
+                  &columns.currencyColumn, &columns.amountEnd, &columns.hasThousand,
+                  &columns.glued);
     return columns;
 }
 
@@ -102,8 +102,9 @@ bool insertExtendedLine(std::vector<std::string>& lines, const std::string& sect
         break;
     }
     if (!written && errorOutput != nullptr) {
-        *errorOutput = headingFound ? "Section '" + sectionName + "' not followed by terminating line"
-                                    : "Section '" + sectionName + "' not found";
+        *errorOutput = headingFound
+                           ? "Section '" + sectionName + "' not followed by terminating line"
+                           : "Section '" + sectionName + "' not found";
     }
     return written;
 }

@@ -19,18 +19,16 @@ const std::string kOverallHeading = "            Overall System Order";
 // "Net Charges", `orderPrice` under the overall order heading.
 Lines totalsSections(const std::string& listPrice, const std::string& netPrice,
                      const std::string& orderPrice) {
-    return {kServiceHeading, listPrice, kRule,           "Net Charges",
-            netPrice,        kRule,     kOverallHeading, orderPrice,
-            kRule};
+    return {kServiceHeading, listPrice,       kRule,      "Net Charges", netPrice,
+            kRule,           kOverallHeading, orderPrice, kRule};
 }
 
 // The same summary with the three "Extended HWMA" lines and the net line.
 Lines withExtended(const std::string& listPrice, const std::string& netPrice,
                    const std::string& orderPrice, const std::string& firstLine,
                    const std::string& secondLine, const std::string& netLine) {
-    return {kServiceHeading, listPrice,  kRule,      firstLine,  "Net Charges",
-            netPrice,        kRule,      secondLine, netLine,    kOverallHeading,
-            orderPrice,      kRule,      firstLine};
+    return {kServiceHeading, listPrice, kRule,           firstLine,  "Net Charges", netPrice, kRule,
+            secondLine,      netLine,   kOverallHeading, orderPrice, kRule,         firstLine};
 }
 
 TEST(ServiceTotals, ExtendedLinesLineUpWithTheQuotesAmounts) {
@@ -44,54 +42,33 @@ TEST(ServiceTotals, ExtendedLinesLineUpWithTheQuotesAmounts) {
         std::string netLine;
     };
     const Case cases[] = {
-        {"currency after the amount",
-         "Purchase                      1.234,56 EUR",
-         "Purchase                      1.111,11 EUR",
-         "567,89",
-         "            Extended HWMA       567,89 EUR",
-         "            Extended HWMA       567,89 EUR",
+        {"currency after the amount", "Purchase                      1.234,56 EUR",
+         "Purchase                      1.111,11 EUR", "567,89",
+         "            Extended HWMA       567,89 EUR", "            Extended HWMA       567,89 EUR",
          "    Overall service order (Net Charges)   "},
-        {"glued currency",
-         "Purchase                   $12,345.67",
-         "Purchase                    $1,345.67",
-         "1,000.00",
-         "            Extended HWMA   $1,000.00",
-         "            Extended HWMA   $1,000.00",
+        {"glued currency", "Purchase                   $12,345.67",
+         "Purchase                    $1,345.67", "1,000.00",
+         "            Extended HWMA   $1,000.00", "            Extended HWMA   $1,000.00",
          "    Overall service order (Net Charge"},
-        {"currency word before the amount",
-         "Purchase                  CHF 1'234.50",
-         "Purchase                  CHF 1'111.10",
-         "1'000.00",
-         "            Extended HWMA CHF 1'000.00",
-         "            Extended HWMA CHF 1'000.00",
+        {"currency word before the amount", "Purchase                  CHF 1'234.50",
+         "Purchase                  CHF 1'111.10", "1'000.00",
+         "            Extended HWMA CHF 1'000.00", "            Extended HWMA CHF 1'000.00",
          "    Overall service order (Net Charges"},
-        {"digit groups as words",
-         "Purchase                  EUR 1 234,56",
-         "Purchase                  EUR 1 111,11",
-         "1 000,00",
-         "            Extended HWMA EUR 1 000,00",
-         "            Extended HWMA EUR 1 000,00",
+        {"digit groups as words", "Purchase                  EUR 1 234,56",
+         "Purchase                  EUR 1 111,11", "1 000,00",
+         "            Extended HWMA EUR 1 000,00", "            Extended HWMA EUR 1 000,00",
          "    Overall service order (Net Charges"},
-        {"net amounts without digit groups",
-         "Purchase                      1.234,56 EUR",
-         "Purchase                       1111,11 EUR",
-         "1.234,50",
-         "            Extended HWMA      1234,50 EUR",
-         "            Extended HWMA      1234,50 EUR",
+        {"net amounts without digit groups", "Purchase                      1.234,56 EUR",
+         "Purchase                       1111,11 EUR", "1.234,50",
+         "            Extended HWMA      1234,50 EUR", "            Extended HWMA      1234,50 EUR",
          "    Overall service order (Net Charges)   "},
-        {"a word in place of the price",
-         "Purchase                      1.234,56 EUR",
-         "Purchase                      1.111,11 EUR",
-         "No Price",
-         "            Extended HWMA     No Price    ",
-         "            Extended HWMA     No Price    ",
+        {"a word in place of the price", "Purchase                      1.234,56 EUR",
+         "Purchase                      1.111,11 EUR", "No Price",
+         "            Extended HWMA     No Price    ", "            Extended HWMA     No Price    ",
          "    Overall service order (Net Charges)   "},
-        {"Swedish whole amounts",
-         "Purchase                     12.345,00 SEK",
-         "Purchase                     11.111,00 SEK",
-         "12.346",
-         "            Extended HWMA       12.346 SEK",
-         "            Extended HWMA       12.346 SEK",
+        {"Swedish whole amounts", "Purchase                     12.345,00 SEK",
+         "Purchase                     11.111,00 SEK", "12.346",
+         "            Extended HWMA       12.346 SEK", "            Extended HWMA       12.346 SEK",
          "    Overall service order (Net Charges)   "},
     };
     for (const Case& c : cases) {
@@ -110,12 +87,8 @@ TEST(ServiceTotals, ExtendedLinesLineUpWithTheQuotesAmounts) {
 // list, the second the first such line after "Net Charges".
 TEST(ServiceTotals, EachLineHasTheLayoutOfItsOwnAmounts) {
     Lines lines = {
-        kServiceHeading,
-        "Purchase                   $12,345.67",
-        kRule,
-        "Net Charges",
-        "Purchase                 1.111,11 EUR",
-        kRule,
+        kServiceHeading, "Purchase                   $12,345.67", kRule,
+        "Net Charges",   "Purchase                 1.111,11 EUR", kRule,
     };
     EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "1,000.00", nullptr));
     EXPECT_EQ(lines, (Lines{
@@ -145,8 +118,8 @@ TEST(ServiceTotals, WhereTheLinesGo) {
         {"a line naming the overall order comes between",
          "Service Section Totals",
          {kServiceHeading, amount, kRule, "Net Charges", amount, "Overall figures", kRule},
-         {kServiceHeading, amount, kRule, extended, "Net Charges", amount, "Overall figures",
-          kRule, extended}},
+         {kServiceHeading, amount, kRule, extended, "Net Charges", amount, "Overall figures", kRule,
+          extended}},
         {"the line below the first inserted one is passed over",
          "Service Section Totals",
          {kServiceHeading, amount, kRule, kRule, "Net Charges", amount, kRule},
@@ -209,8 +182,7 @@ TEST(ServiceTotals, TheServiceTotalsStayWhenTheOverallOrderFails) {
 TEST(ServiceTotals, HostileLines) {
     using namespace std::string_literals;
     const std::string wide = "Purchase" + std::string(10'000'000, ' ') + "1.234,56 EUR";
-    const std::string bytes =
-        "Purchase\0\x80"s + std::string(20, ' ') + "1.234,56 \xe2\x82\xac";
+    const std::string bytes = "Purchase\0\x80"s + std::string(20, ' ') + "1.234,56 \xe2\x82\xac";
     Lines lines = {kServiceHeading, wide, kRule, "Net Charges", bytes, kRule};
     EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "5,00", nullptr));
     ASSERT_EQ(lines.size(), 9u);

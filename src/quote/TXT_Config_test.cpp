@@ -68,9 +68,9 @@ TEST(TXT_Config, RoutesLinesBySystemAndRegroupsThemOnWriting) {
     const TXT_System& second = *quote.systems()[0];
     EXPECT_EQ(second.qty(), 1u);
     EXPECT_EQ(second.totals, (Lines{"System 2 Price Summary", "Purchase        500,00 EUR"}));
-    EXPECT_EQ(second.rest, (Lines{"System 2 Hardware Configuration",
-                                  "0021  Maintenance service            N/C",
-                                  "System 2 Price Summary", "two"}));
+    EXPECT_EQ(second.rest,
+              (Lines{"System 2 Hardware Configuration", "0021  Maintenance service            N/C",
+                     "System 2 Price Summary", "two"}));
     const TXT_System& first = *quote.systems()[1];
     EXPECT_TRUE(first.totals.empty());
     EXPECT_EQ(first.rest, (Lines{"System 1 Hardware Configuration", "one",

@@ -37,8 +37,7 @@ std::string maintenanceFeatureOf(const HwmaSystem& system) {
 }
 
 // Logs every product and feature priced with `code`.
-void logPricingExceptions(const HwmaConfig& config, const std::string& code,
-                          const char* meaning) {
+void logPricingExceptions(const HwmaConfig& config, const std::string& code, const char* meaning) {
     const auto logOne = [meaning](const std::string& name) {
         const bool isFeature = name.find('-') != name.rfind('-');
         ROVEZIZI_LOGF("Pricing Exception : Encountered a HWMA price of '%s' for %s '%s'!\n",
@@ -165,7 +164,8 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
     if (!hasError()) {
         if (placement.updatedSystems == 0) {
             setError(
-                "The HWMA total was calculated to be zero due to all maintenance prices of relevant "
+                "The HWMA total was calculated to be zero due to all maintenance prices of "
+                "relevant "
                 "items being either zero, 'Not Available' or 'Not Offered'.");
         } else if (!placement.placedAny) {
             setError("No HWMA price could be placed into the text quote");
@@ -189,8 +189,9 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
                               errorText().c_str());
     }
     if (logInitialised()) {
-        ROVEZIZI_LOGF("\n===========Class Dump =============\n%s===========End Dump================\n",
-                      dumpText().c_str());
+        ROVEZIZI_LOGF(
+            "\n===========Class Dump =============\n%s===========End Dump================\n",
+            dumpText().c_str());
         ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(),
                               "Pemx_HWMA::updateWithHWMA_Prices2() return '%d'.", result);
     }

@@ -14,8 +14,6 @@ namespace {
 using test::recordOf;
 using test::wholeText;
 
-
-
 TEST(ConfigRecord, AssignmentsFillAndCutAsTold) {
     using namespace std::string_literals;
     ConfigRecord record;

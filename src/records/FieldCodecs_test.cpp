@@ -13,8 +13,6 @@ namespace {
 using test::recordOf;
 using test::wholeText;
 
-
-
 TEST(FieldCodecs, PutNumberRightJustifiesAndKeepsLeadingDigits) {
     const struct {
         std::uint32_t value;

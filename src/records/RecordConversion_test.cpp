@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "RecordText.h"
 #include "records/ClassificationRecord.h"
 #include "records/ConfigRecord.h"
 #include "records/DescriptionRecord.h"
@@ -27,15 +28,12 @@
 #include "records/Type97Record.h"
 #include "records/Type98Record.h"
 #include "records/Type99Record.h"
-#include "RecordText.h"
 
 namespace rovezizi {
 namespace {
 
 using test::recordOf;
 using test::wholeText;
-
-
 
 // `text` followed by spaces up to `length` characters.
 std::string padded(const std::string& text, std::size_t length) {
@@ -147,7 +145,8 @@ TEST(RecordConversion, KindsBuiltFromALineOfText) {
     } cases[] = {
         {"header", wholeText(HeaderRecord(std::string("07abc"))), padded("00abc", 311)},
         {"header, long", wholeText(HeaderRecord(filled("00", 320))), filled("00", 311)},
-        {"product keeps its code", wholeText(ProductRecord(productLine)), productLine.substr(0, 27)},
+        {"product keeps its code", wholeText(ProductRecord(productLine)),
+         productLine.substr(0, 27)},
         {"product shorter than its header", wholeText(ProductRecord(std::string("26AB"))),
          padded("26AB", 15)},
         {"type 19", wholeText(Type19Record(filled("07", 17 + 13 + 5))),
@@ -155,7 +154,8 @@ TEST(RecordConversion, KindsBuiltFromALineOfText) {
         {"type 38", wholeText(Type38Record(std::string("x"))), padded("38", 35)},
         {"type 47 keeps its code", wholeText(Type47Record(filled("48", 40))), filled("48", 38)},
         {"type 50", wholeText(Type50Record(filled("00", 36))), "50" + filled("00", 36).substr(2)},
-        {"type 78 at its own width", wholeText(Type78Record(padded("07", 16) + "  2" + "ab    3cd")),
+        {"type 78 at its own width",
+         wholeText(Type78Record(padded("07", 16) + "  2" + "ab    3cd")),
          padded("78", 16) + "  2" + "ab    3"},
         {"type 98", wholeText(Type98Record(std::string("12345678"))), "9834567"},
         {"type 99", wholeText(Type99Record(std::string("x"))), padded("99", 12)},

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "RecordText.h"
 #include "records/ClassificationRecord.h"
 #include "records/ConfigRecord.h"
 #include "records/DescriptionRecord.h"
@@ -26,15 +27,12 @@
 #include "records/Type97Record.h"
 #include "records/Type98Record.h"
 #include "records/Type99Record.h"
-#include "RecordText.h"
 
 namespace rovezizi {
 namespace {
 
 using test::recordOf;
 using test::wholeText;
-
-
 
 std::string padded(const std::string& text, std::size_t length) {
     return text + std::string(length - text.size(), ' ');

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "RecordText.h"
 #include "records/ClassificationRecord.h"
 #include "records/ConfigRecord.h"
 #include "records/DescriptionRecord.h"
@@ -29,7 +30,6 @@
 #include "records/Type95Record.h"
 #include "records/Type96Record.h"
 #include "records/Type97Record.h"
-#include "RecordText.h"
 
 namespace rovezizi {
 namespace {
@@ -41,7 +41,6 @@ std::string whole(const ConfigRecord& record) {
     const std::string text(record.text(), record.length());
     return record.text()[record.length()] == '\0' ? text : text + "<unterminated>";
 }
-
 
 template <class T>
 std::string show(const T& value) {

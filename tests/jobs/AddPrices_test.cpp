@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ConfigFixture.h"
-#include "TestSupport.h"
 #include "ScriptedPricing.h"
+#include "TestSupport.h"
 #include "api/Pemx_HWMA.h"
 
 namespace rovezizi {
@@ -16,9 +16,8 @@ const std::string kProductText = "product=4711-K2B;CF;;;;;3;HW3;WS1;;^";
 
 // A machine with two features, marked for pricing, and one product text.
 std::vector<std::string> pricedMachine(const std::string& productText = kProductText) {
-    return {systemLine("Server", "4711", "K2B"),
-            productLine("4711", "K2B", {{"F1", 2}, {"F2", 1}}), type95Line('1'),
-            textLine("EMA", productText)};
+    return {systemLine("Server", "4711", "K2B"), productLine("4711", "K2B", {{"F1", 2}, {"F2", 1}}),
+            type95Line('1'), textLine("EMA", productText)};
 }
 
 std::vector<std::string> orderWith(const std::vector<std::string>& body) {
@@ -60,8 +59,8 @@ TEST_F(AddPrices, PricesTheProductsOfAMarkedMachine) {
     script.pushFeature({1, "10,50!NF!"});
     const auto body = pricedMachine();
     // a product text before the marking record is copied as it is
-    std::vector<std::string> lines = orderWith({body[0], body[1], textLine("EMA", kProductText),
-                                                body[2], body[3], type99Line()});
+    std::vector<std::string> lines = orderWith(
+        {body[0], body[1], textLine("EMA", kProductText), body[2], body[3], type99Line()});
     EXPECT_EQ(run(lines), 1) << error;
     EXPECT_EQ(error, "");
     std::vector<std::string> expected = lines;
@@ -123,22 +122,25 @@ TEST_F(AddPrices, AFeatureTheProductListsAddsTheMachinesQuantity) {
     script.pushFeature({1, "7.00!3.00!"});
     EXPECT_EQ(run(orderWith(pricedMachine("product=4711-K2B;;;;;;3;HW3;WS1;;^feature=F1;2;9.00^"))),
               1);
-    EXPECT_EQ(pricedLines()[6],
-              textLine("EMA", "product=4711-K2B;;5309-M14-0021;;L;1;3;HW3;WS1;100;50"
-                              "^feature=F1;4;9.00^feature=F2;1;3.00^"));
+    EXPECT_EQ(pricedLines()[6], textLine("EMA",
+                                         "product=4711-K2B;;5309-M14-0021;;L;1;3;HW3;WS1;100;50"
+                                         "^feature=F1;4;9.00^feature=F2;1;3.00^"));
 }
 
 TEST_F(AddPrices, SwitchesPricingOnAtTheMarkAndOffAtTheNextSystem) {
     script.setDefaultProduct({1, "100", "50"});
     const std::string product = textLine("EMA", kProductText);
     const std::vector<std::string> lines = orderWith({
-        systemLine("A", "4711", "K2B"), productLine("4711", "K2B", {}), type95Line('1'),
-        type95Line('0'),  // leaves pricing on
+        systemLine("A", "4711", "K2B"),
+        productLine("4711", "K2B", {}),
+        type95Line('1'),
+        type95Line('0'),                         // leaves pricing on
         productLine("4712", "K2B", {{"X", 1}}),  // not kept while pricing is on
         product,
         systemLine("B", "4713", "K2B"),  // pricing off, the kept machine stays
         product,
-        type95Line('1'), product,
+        type95Line('1'),
+        product,
     });
     EXPECT_EQ(run(lines), 2) << error;
     const auto written = pricedLines();
@@ -151,8 +153,8 @@ TEST_F(AddPrices, SwitchesPricingOnAtTheMarkAndOffAtTheNextSystem) {
 }
 
 TEST_F(AddPrices, CopiesAFileWithoutProductsAndWithoutClassificationUnchanged) {
-    const std::vector<std::string> lines{headerLine("DE"), systemLine("A", "4711", "K2B"),
-                                         "", "x", type99Line()};
+    const std::vector<std::string> lines{headerLine("DE"), systemLine("A", "4711", "K2B"), "", "x",
+                                         type99Line()};
     writeFile("order.rpt", fileOf(lines).substr(0, fileOf(lines).size() - 1));  // no last line end
     Pemx_HWMA pricing;
     EXPECT_EQ(pricing.addHWMA_Prices("order.rpt", "priced.rpt"), 0);
@@ -177,9 +179,9 @@ TEST_F(AddPrices, TerminatesAnswersThatFillTheirBuffers) {
     script.pushProduct({1, rawText("1"), rawText("2")});
     EXPECT_EQ(run(orderWith(pricedMachine())), 1);
     const auto written = pricedLines();
-    EXPECT_EQ(written[2], textLine("EMA", "currency=" + std::string(9, 'E') + "^thousend=" +
-                                              std::string(9, '.') + "^decimal=" +
-                                              std::string(79, ',') + "^"));
+    EXPECT_EQ(written[2], textLine("EMA", "currency=" + std::string(9, 'E') +
+                                              "^thousend=" + std::string(9, '.') +
+                                              "^decimal=" + std::string(79, ',') + "^"));
     EXPECT_NE(written[6].find(";" + std::string(5119, '1') + ";" + std::string(99, '2')),
               std::string::npos)
         << written[6].substr(0, 100);
@@ -217,10 +219,18 @@ TEST_F(AddPrices, FailsWithTheTextOfTheFailure) {
         const char* error;
         std::size_t linesWritten;  // of the 7 lines a good run writes
     } cases[] = {
-        {"currency call fails", {-1, "EUR", ".", ","}, {}, {}, "the XQR api does not report errors",
+        {"currency call fails",
+         {-1, "EUR", ".", ","},
+         {},
+         {},
+         "the XQR api does not report errors",
          3},
-        {"product call fails", {1, "EUR", ".", ","}, {-3, "", "", "no such model"}, {},
-         "XQR: no such model", 6},
+        {"product call fails",
+         {1, "EUR", ".", ","},
+         {-3, "", "", "no such model"},
+         {},
+         "XQR: no such model",
+         6},
         {"feature call fails", {1, "EUR", ".", ","}, {1, "100", "50"}, {-1, "", ""}, "XQR: ", 7},
     };
     for (const Case& c : cases) {
@@ -270,9 +280,10 @@ TEST_F(AddPrices, LogsEachCallOfThePricingLibrary) {
     script.pushFeature({-1, "", "bad feature"});
     EXPECT_EQ(run(orderWith(pricedMachine())), -1);
     const std::string logged = log();
-    const std::size_t featureEntry = logged.find("getFeatureHWMA_Price() entry CC : ('DE') PB : "
-                                                 "('PB4410') Type : ('4711') Model : ('K2B') "
-                                                 "Feature : ('F1!F2!') Level : ('HW3'). \n");
+    const std::size_t featureEntry = logged.find(
+        "getFeatureHWMA_Price() entry CC : ('DE') PB : "
+        "('PB4410') Type : ('4711') Model : ('K2B') "
+        "Feature : ('F1!F2!') Level : ('HW3'). \n");
     ASSERT_NE(featureEntry, std::string::npos) << logged;
     const std::string afterEntry = logged.substr(featureEntry);
     EXPECT_NE(afterEntry.find("\n[PriceService.cpp("), std::string::npos);

@@ -45,14 +45,16 @@ TEST_F(PriceAndUpdate, PricesTheConfigurationBesideItAndUpdatesTheQuote) {
         << pricing.errorText();
     EXPECT_EQ(readFile("order.rpt"), order());
     EXPECT_NE(readTextFile("order.rpt$$$").find("currency=EUR"), std::string::npos);
-    EXPECT_NE(readTextFile("quote.txt").find("0021     Maintenance service                    "
-                                             "100,00   OTC"),
+    EXPECT_NE(readTextFile("quote.txt")
+                  .find("0021     Maintenance service                    "
+                        "100,00   OTC"),
               std::string::npos);
     EXPECT_FALSE(fileExists("quote.$$$"));
     const std::string logged = log();
     const std::size_t entry =
         logged.find("]: Pemx_HWMA::updateWithHWMAPrices('quote.txt','order.rpt','') entry.\n");
-    const std::size_t inner = logged.find("]: Pemx_HWMA::addHWMA_Prices('order.rpt','order.rpt$$$')");
+    const std::size_t inner =
+        logged.find("]: Pemx_HWMA::addHWMA_Prices('order.rpt','order.rpt$$$')");
     const std::size_t last = logged.find("]: Pemx_HWMA::updateWithHWMA_Prices() return '1'.");
     EXPECT_LT(entry, inner);
     EXPECT_LT(inner, last);

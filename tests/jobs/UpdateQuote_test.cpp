@@ -45,8 +45,7 @@ std::vector<std::string> totalsSections(const std::string& amountLine) {
 std::vector<std::string> detail(unsigned system, const std::string& key) {
     const std::string n = std::to_string(system);
     return {"System " + n + " Hardware Configuration",
-            "0021     Maintenance line before the section       N/C",
-            "Initial Service",
+            "0021     Maintenance line before the section       N/C", "Initial Service",
             key + "     Maintenance service                       N/C",
             "0100     Installation                              N/C"};
 }
@@ -158,30 +157,32 @@ TEST_F(UpdateQuote, WritesAmountsInTheQuotesOwnNotation) {
     for (const Case& c : cases) {
         std::vector<std::string> quote = quoteOf(c.amountLine, 1);
         quote[quote.size() - 2] = "0022     Maintenance service                       N/C";
-        const int result =
-            run(quote, pricedFile({systemLine("Server", "4712", "K2B"),
-                                   pricedProduct("4712-K2B", "", "600", "34.5")}));
+        const int result = run(quote, pricedFile({systemLine("Server", "4712", "K2B"),
+                                                  pricedProduct("4712-K2B", "", "600", "34.5")}));
         EXPECT_EQ(result, 1) << error;
         const std::string text = output;
         EXPECT_NE(text.find(std::string("\n") + c.featureLine + "\n"), std::string::npos)
-            << c.amountLine << "\n" << text;
+            << c.amountLine << "\n"
+            << text;
         EXPECT_NE(text.find(std::string("  ____________________________________\n") +
                             c.extendedLine + "\n" + c.amountLine),
                   std::string::npos)
-            << c.amountLine << "\n" << text;
+            << c.amountLine << "\n"
+            << text;
         EXPECT_NE(text.find(std::string("  ____________________________________\n") +
                             c.extendedLine + "\n    Overall service order"),
                   std::string::npos)
-            << c.amountLine << "\n" << text;
+            << c.amountLine << "\n"
+            << text;
     }
 }
 
 TEST_F(UpdateQuote, WritesOnlySystemsWithAPriceAndTheirOwnSummaries) {
-    const int result = run(quoteOf(kEuroLine, 2),
-                           pricedFile({systemLine("Server", "4711", "K2B"),
-                                       pricedProduct("4711-K2B", "", "40", "20"),
-                                       systemLine("Storage", "4712", "K2B"),
-                                       pricedProduct("4712-K2B", "", "NA", "NO")}));
+    const int result =
+        run(quoteOf(kEuroLine, 2),
+            pricedFile(
+                {systemLine("Server", "4711", "K2B"), pricedProduct("4711-K2B", "", "40", "20"),
+                 systemLine("Storage", "4712", "K2B"), pricedProduct("4712-K2B", "", "NA", "NO")}));
     EXPECT_EQ(error, "");
     EXPECT_EQ(result, 1);
     const std::string extended = "            Extended HWMA                      100,00 EUR";
@@ -240,11 +241,12 @@ TEST_F(UpdateQuote, WritesOnlySystemsWithAPriceAndTheirOwnSummaries) {
 }
 
 TEST_F(UpdateQuote, APriceNotFoundShowsInsteadOfTheTotals) {
-    const int result = run(
-        quoteOf(kEuroLine, 2),
-        pricedFile({systemLine("Server", "4711", "K2B"),
-                    pricedProduct("4711-K2B", "", "100", "50", "feature=F1;1;NF^"),
-                    systemLine("Storage", "4712", "K2B"), pricedProduct("4712-K2B", "", "40", "20")}));
+    const int result =
+        run(quoteOf(kEuroLine, 2),
+            pricedFile({systemLine("Server", "4711", "K2B"),
+                        pricedProduct("4711-K2B", "", "100", "50", "feature=F1;1;NF^"),
+                        systemLine("Storage", "4712", "K2B"),
+                        pricedProduct("4712-K2B", "", "40", "20")}));
     EXPECT_EQ(error, "");
     EXPECT_EQ(result, 2);
     EXPECT_NE(output.find("\n0021     Maintenance service                 Not Found\n"),
@@ -257,9 +259,9 @@ TEST_F(UpdateQuote, APriceNotFoundShowsInsteadOfTheTotals) {
     const std::string hundred = "            Extended HWMA                      100,00 EUR";
     // the overall summary and system 1 show "No Price", system 2 its own total
     const std::size_t system2 = output.find("System 2 Price Summary");
-    EXPECT_EQ(output.find("Service Section Totals\n  ____________________________________\n" +
-                          noPrice),
-              output.find("Service Section Totals"));
+    EXPECT_EQ(
+        output.find("Service Section Totals\n  ____________________________________\n" + noPrice),
+        output.find("Service Section Totals"));
     EXPECT_LT(output.rfind(noPrice), system2);
     EXPECT_GT(output.find(hundred), system2);
     const std::string logged = log();
@@ -301,11 +303,10 @@ TEST_F(UpdateQuote, SwedishAmountsAreWholeAndGroupedByPeriods) {
 }
 
 TEST_F(UpdateQuote, ASystemTheQuoteDoesNotShowIsCountedButNotSummed) {
-    EXPECT_EQ(run(quoteOf(kEuroLine, 1),
-                  pricedFile({systemLine("Server", "4711", "K2B"),
-                              pricedProduct("4711-K2B", "", "40", "20"),
-                              systemLine("Storage", "4712", "K2B"),
-                              pricedProduct("4712-K2B", "", "400", "200")})),
+    EXPECT_EQ(run(quoteOf(kEuroLine, 1), pricedFile({systemLine("Server", "4711", "K2B"),
+                                                     pricedProduct("4711-K2B", "", "40", "20"),
+                                                     systemLine("Storage", "4712", "K2B"),
+                                                     pricedProduct("4712-K2B", "", "400", "200")})),
               2)
         << error;
     EXPECT_NE(output.find("\n            Extended HWMA                      100,00 EUR\n"),
@@ -314,8 +315,8 @@ TEST_F(UpdateQuote, ASystemTheQuoteDoesNotShowIsCountedButNotSummed) {
 }
 
 TEST_F(UpdateQuote, ReplacesTheQuoteInPlaceAndLeavesNoTemporaryFile) {
-    const std::string priced =
-        pricedFile({systemLine("Server", "4711", "K2B"), pricedProduct("4711-K2B", "", "40", "20")});
+    const std::string priced = pricedFile(
+        {systemLine("Server", "4711", "K2B"), pricedProduct("4711-K2B", "", "40", "20")});
     const std::string quote = fileOf(quoteOf(kEuroLine, 1));
     writeFile("priced.rpt", priced);
     const char* outputs[] = {nullptr, "", "quote.txt", "./quote.txt"};
@@ -337,8 +338,8 @@ TEST_F(UpdateQuote, ReplacesTheQuoteInPlaceAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(UpdateQuote, FailsWithAClearTextAndWritesNothing) {
-    const std::string priced =
-        pricedFile({systemLine("Server", "4711", "K2B"), pricedProduct("4711-K2B", "", "40", "20")});
+    const std::string priced = pricedFile(
+        {systemLine("Server", "4711", "K2B"), pricedProduct("4711-K2B", "", "40", "20")});
     const std::vector<std::string> quote = quoteOf(kEuroLine, 1);
     const auto without = [&quote](const std::string& text) {
         std::vector<std::string> lines;

@@ -18,11 +18,13 @@ TEST_F(MissingEntryPoint, StopsTheJobAtTheFirstProduct) {
     ScriptedPricing script;
     script.setCurrency({1, "EUR", ".", ","});
     script.setDefaultProduct({1, "100", "50"});
-    const std::vector<std::string> lines{
-        headerLine("DE"),          classificationLine(),
-        systemLine("S", "4711", "K2B"), productLine("4711", "K2B", {{"F1", 1}}),
-        type95Line('1'),           textLine("EMA", "product=4711-K2B;;;;;;3;HW3;WS1;;^"),
-        type99Line()};
+    const std::vector<std::string> lines{headerLine("DE"),
+                                         classificationLine(),
+                                         systemLine("S", "4711", "K2B"),
+                                         productLine("4711", "K2B", {{"F1", 1}}),
+                                         type95Line('1'),
+                                         textLine("EMA", "product=4711-K2B;;;;;;3;HW3;WS1;;^"),
+                                         type99Line()};
     writeFile("order.rpt", fileOf(lines));
     for (int attempt = 0; attempt < 2; ++attempt) {
         Pemx_HWMA pricing;

@@ -28,7 +28,8 @@ TEST_F(PriceLibraryAbsent, JobsFailUntilTheLibraryArrives) {
 
     // A library of that name in the current folder (where the user's files
     // are) is never loaded.
-    std::filesystem::copy_file(SCRIPTED_LIBRARY, std::filesystem::path(SCRIPTED_LIBRARY).filename());
+    std::filesystem::copy_file(SCRIPTED_LIBRARY,
+                               std::filesystem::path(SCRIPTED_LIBRARY).filename());
     writeFile("order.rpt", order());
     for (int attempt = 0; attempt < 2; ++attempt) {
         Pemx_HWMA pricing;

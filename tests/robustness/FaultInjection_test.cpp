@@ -58,9 +58,9 @@ TEST_F(FaultInjection, ATemporaryFileThatCannotBeCreatedIsAFailure) {
         Job job;
         const char* blocked;  // the temporary file the job needs
     } cases[] = {
-        {Job::add, "order.$$$"},         // replacing order.rpt
-        {Job::update, "quote.$$$"},      // replacing quote.txt
-        {Job::price, "order.rpt$$$"},    // the priced configuration beside order.rpt
+        {Job::add, "order.$$$"},       // replacing order.rpt
+        {Job::update, "quote.$$$"},    // replacing quote.txt
+        {Job::price, "order.rpt$$$"},  // the priced configuration beside order.rpt
     };
     for (const auto& c : cases) {
         writeJobFiles();
@@ -82,7 +82,7 @@ TEST_F(FaultInjection, AnInputThatCannotBeReadIsAFailure) {
         Job job;
         const char* input;
     } cases[] = {
-        {Job::add, "order.rpt"},  {Job::check, "order.rpt"}, {Job::update, "quote.txt"},
+        {Job::add, "order.rpt"},     {Job::check, "order.rpt"}, {Job::update, "quote.txt"},
         {Job::update, "priced.rpt"}, {Job::price, "quote.txt"}, {Job::price, "order.rpt"},
     };
     for (const auto& c : cases) {

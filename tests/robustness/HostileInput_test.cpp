@@ -99,8 +99,8 @@ bool keepsEveryLine(const std::string& original, const std::string& copy) {
 struct Case {
     const char* what;
     std::string content;
-    int result;          // of the job, -1 for a failure
-    std::string error;   // of a failure
+    int result;         // of the job, -1 for a failure
+    std::string error;  // of a failure
 };
 
 class HostileInput : public JobFilesTest {
@@ -120,7 +120,8 @@ const std::string kBadHeader = "File 'order.rpt' does not have the expected head
 TEST_F(HostileInput, ConfigurationFiles) {
     const std::string good = order();
     const Case cases[] = {
-        {"a 10 MB line", withLine(good, 3, textLine("EMA", "note=" + std::string(kLongLine, 'x'))), 1},
+        {"a 10 MB line", withLine(good, 3, textLine("EMA", "note=" + std::string(kLongLine, 'x'))),
+         1},
         {"zero bytes", withZeroByte(good, "Server"), 1},
         {"CRLF line ends", withCrlf(good), 1},
         {"bytes above 127", withHighBytes(good, "Server"), 1},
@@ -149,7 +150,8 @@ TEST_F(HostileInput, PricedConfigurationFiles) {
         "The HWMA total was calculated to be zero due to all maintenance prices of relevant items "
         "being either zero, 'Not Available' or 'Not Offered'.";
     const Case cases[] = {
-        {"a 10 MB line", withLine(good, 3, textLine("EMA", "note=" + std::string(kLongLine, 'x'))), 1},
+        {"a 10 MB line", withLine(good, 3, textLine("EMA", "note=" + std::string(kLongLine, 'x'))),
+         1},
         {"zero bytes", withZeroByte(good, "Server"), 1},
         {"CRLF line ends", withCrlf(good), 1},
         {"bytes above 127", withHighBytes(good, "Server"), 1},
@@ -179,7 +181,8 @@ TEST_F(HostileInput, TextQuotes) {
     };
     for (Job job : {Job::update, Job::price}) {
         for (const Case& c : cases) {
-            EXPECT_EQ(runOn(job, "quote.txt", c.content), c.result) << nameOf(job) << ", " << c.what;
+            EXPECT_EQ(runOn(job, "quote.txt", c.content), c.result)
+                << nameOf(job) << ", " << c.what;
             EXPECT_EQ(error, c.error) << nameOf(job) << ", " << c.what;
             EXPECT_EQ(readFile("quote.txt"), c.content) << nameOf(job) << ", " << c.what;
             if (c.result > 0) {

@@ -20,10 +20,10 @@ class HostilePricing : public JobFilesTest {
 protected:
     // Prices an order of one machine with `features` into out.txt.
     int price(const std::vector<std::pair<std::string, unsigned>>& features) {
-        writeFile("order.rpt",
-                  fileOf({headerLine("DE"), classificationLine(), systemLine("Server", "4711", "K2B"),
-                          productLine("4711", "K2B", features), type95Line('1'),
-                          textLine("EMA", "product=4711-K2B;CF;;;;;3;HW3;WS1;;^")}));
+        writeFile("order.rpt", fileOf({headerLine("DE"), classificationLine(),
+                                       systemLine("Server", "4711", "K2B"),
+                                       productLine("4711", "K2B", features), type95Line('1'),
+                                       textLine("EMA", "product=4711-K2B;CF;;;;;3;HW3;WS1;;^")}));
         const int result = runJob(Job::add, "out.txt", error);
         output = readFile("out.txt");
         return result;
@@ -108,7 +108,8 @@ TEST_F(HostilePricing, EveryExportKeepsToTheErrorBufferItIsGiven) {
     } exports[] = {
         {"addHWMA_Prices",
          [](char* b, int n) { return addHWMA_Prices("missing.rpt", "out.rpt", b, n); }},
-        {"containsHWMA_Data", [](char* b, int n) { return containsHWMA_Data("missing.rpt", b, n); }},
+        {"containsHWMA_Data",
+         [](char* b, int n) { return containsHWMA_Data("missing.rpt", b, n); }},
         {"updateWithHWMA_Prices2",
          [](char* b, int n) {
              return updateWithHWMA_Prices2("missing.txt", "missing.rpt", "out.txt", b, n);

@@ -48,7 +48,9 @@ void JobFilesTest::writeJobFiles() const {
     writeFile("quote.txt", quote());
 }
 
-std::string JobFilesTest::order() { return orderOfSystems(1); }
+std::string JobFilesTest::order() {
+    return orderOfSystems(1);
+}
 
 std::string JobFilesTest::orderOfSystems(unsigned systems) {
     std::vector<std::string> lines{headerLine("DE"), classificationLine()};
@@ -64,7 +66,9 @@ std::string JobFilesTest::priced() {
                    textLine("EMA", "product=4711-K2B;;5309-M14-0021;;L;1;3;HW3;WS1;40;20^")});
 }
 
-std::string JobFilesTest::quote() { return quoteWithHeadings(1); }
+std::string JobFilesTest::quote() {
+    return quoteWithHeadings(1);
+}
 
 std::string JobFilesTest::quoteWithHeadings(unsigned headings) {
     std::vector<std::string> lines{"Overall Summary"};
@@ -81,18 +85,19 @@ int runJob(Job job, const char* output, std::string& error) {
     char buffer[512] = {};
     int result = -1;
     switch (job) {
-    case Job::add:
-        result = addHWMA_Prices("order.rpt", output, buffer, sizeof buffer);
-        break;
-    case Job::check:
-        result = containsHWMA_Data("order.rpt", buffer, sizeof buffer);
-        break;
-    case Job::update:
-        result = updateWithHWMA_Prices2("quote.txt", "priced.rpt", output, buffer, sizeof buffer);
-        break;
-    case Job::price:
-        result = updateWithHWMA_Prices("quote.txt", "order.rpt", output, buffer, sizeof buffer);
-        break;
+        case Job::add:
+            result = addHWMA_Prices("order.rpt", output, buffer, sizeof buffer);
+            break;
+        case Job::check:
+            result = containsHWMA_Data("order.rpt", buffer, sizeof buffer);
+            break;
+        case Job::update:
+            result =
+                updateWithHWMA_Prices2("quote.txt", "priced.rpt", output, buffer, sizeof buffer);
+            break;
+        case Job::price:
+            result = updateWithHWMA_Prices("quote.txt", "order.rpt", output, buffer, sizeof buffer);
+            break;
     }
     error = buffer;
     return result;
@@ -100,10 +105,14 @@ int runJob(Job job, const char* output, std::string& error) {
 
 const char* nameOf(Job job) {
     switch (job) {
-    case Job::add: return "add";
-    case Job::check: return "check";
-    case Job::update: return "update";
-    case Job::price: return "price";
+        case Job::add:
+            return "add";
+        case Job::check:
+            return "check";
+        case Job::update:
+            return "update";
+        case Job::price:
+            return "price";
     }
     return "?";
 }

@@ -74,7 +74,9 @@ std::string textLine(const std::string& tag, const std::string& content) {
     return std::string(head) + content;
 }
 
-std::string type99Line() { return "99        42"; }
+std::string type99Line() {
+    return "99        42";
+}
 
 std::string fileOf(const std::vector<std::string>& lines) {
     std::string text;

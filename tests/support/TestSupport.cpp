@@ -40,7 +40,9 @@ void LoggedTest::TearDown() {
     TempFolderTest::TearDown();
 }
 
-std::string LoggedTest::log() const { return readTextFile(kLogFileName); }
+std::string LoggedTest::log() const {
+    return readTextFile(kLogFileName);
+}
 
 void writeFile(const std::string& name, const std::string& content) {
     std::ofstream file(name, std::ios::binary | std::ios::trunc);

@@ -1,9 +1,9 @@
+#include "platform/DynamicLibrary.h"
+
 #include <dlfcn.h>
 
 #include <cerrno>
 #include <string>
-
-#include "platform/DynamicLibrary.h"
 
 namespace rovezizi {
 namespace {
@@ -28,7 +28,9 @@ void* findSymbol(LibraryHandle library, const char* name) {
     return address;
 }
 
-unsigned long lastLibraryError() { return lastError; }
+unsigned long lastLibraryError() {
+    return lastError;
+}
 
 std::string modulePathOf(const void* address) {
     Dl_info info{};

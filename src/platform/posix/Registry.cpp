@@ -1,10 +1,10 @@
 // The registry stand-in on POSIX systems: a registry export file (.reg) that
 // a person writes by hand or exports from Windows.
+#include "platform/Registry.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include "platform/Registry.h"
 
 namespace rovezizi {
 namespace {
@@ -22,7 +22,9 @@ std::string registryFileName() {
     return std::string();
 }
 
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;

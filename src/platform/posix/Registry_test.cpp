@@ -28,7 +28,9 @@ private:
     std::string previous_;
 };
 
-TEST_F(RegistryStandIn, MissingFileReadsEmpty) { EXPECT_EQ(read(), ""); }
+TEST_F(RegistryStandIn, MissingFileReadsEmpty) {
+    EXPECT_EQ(read(), "");
+}
 
 TEST_F(RegistryStandIn, ReadsTheValueOfTheKeyIgnoringLetterCase) {
     struct Case {
@@ -36,7 +38,8 @@ TEST_F(RegistryStandIn, ReadsTheValueOfTheKeyIgnoringLetterCase) {
         const char* expected;
     } cases[] = {
         {"Windows Registry Editor Version 5.00\r\n\r\n"
-         "[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\r\n\"LOGGING\"=\"ON\"\r\n",
+         "[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\r\n\"LOGGING\"="
+         "\"ON\"\r\n",
          "ON"},
         {"REGEDIT4\n\n[hkey_current_user\\software\\tolvane\\ostrel\\primset\\varnok]\n"
          "\"logging\"=\"on\"\n",
@@ -69,7 +72,8 @@ TEST_F(RegistryStandIn, OtherKeysValuesAndHeadersReadEmpty) {
         // not a registry file
         "[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n\"LOGGING\"=\"ON\"\n",
         // an unterminated string
-        "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n\"LOGGING\"=\"ON\n",
+        "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n\"LOGGING\"="
+        "\"ON\n",
         "",
     };
     for (const char* file : files) {

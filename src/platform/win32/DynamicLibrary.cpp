@@ -1,9 +1,9 @@
+#include "platform/DynamicLibrary.h"
+
 #include <windows.h>
 
 #include <cstdlib>
 #include <string>
-
-#include "platform/DynamicLibrary.h"
 
 namespace rovezizi {
 namespace {
@@ -72,7 +72,9 @@ void* findSymbol(LibraryHandle library, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
-unsigned long lastLibraryError() { return GetLastError(); }
+unsigned long lastLibraryError() {
+    return GetLastError();
+}
 
 std::string modulePathOf(const void* address) {
     HMODULE module = nullptr;

@@ -1,9 +1,9 @@
+#include "platform/Registry.h"
+
 #include <windows.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/Registry.h"
 
 namespace rovezizi {
 namespace {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kKey = "Software\\Tolvane\\Ostrel\\Primset\\VARNOK";
 
-std::string read() { return readRegistryString(RegistryRoot::CurrentUser, kKey, "LOGGING"); }
+std::string read() {
+    return readRegistryString(RegistryRoot::CurrentUser, kKey, "LOGGING");
+}
 
 TEST(Registry, ReadsAValueSetWithRegAdd) {
     ASSERT_EQ(std::system("reg add HKCU\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK /v LOGGING "
@@ -30,9 +32,9 @@ TEST(Registry, MissingValueReadsEmpty) {
 
 TEST(Registry, ValueWithoutTerminatingZeroIsReadNoFurtherThanItsSize) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
     const char bytes[] = {'O', 'N', 'X', 'Y'};
     // Stored as two bytes without a zero: the reading must stop at the size.
     RegSetValueExA(key, "LOGGING", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bytes), 2);

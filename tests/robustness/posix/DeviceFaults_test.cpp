@@ -2,11 +2,10 @@
 // that takes no byte (/dev/full), and an input that can be read but not
 // replaced (the append-only attribute, which even root's writes obey).
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 

@@ -38,6 +38,8 @@ void setLoggingSwitch(const std::string& value) {
                   escaped(value) + "\"\r\n");
 }
 
-void removeLoggingSwitch() { writeFile(registryFile(), "Windows Registry Editor Version 5.00\r\n"); }
+void removeLoggingSwitch() {
+    writeFile(registryFile(), "Windows Registry Editor Version 5.00\r\n");
+}
 
 }  // namespace rovezizi::test

@@ -22,6 +22,8 @@ void setLoggingSwitch(const std::string& value) {
     RegCloseKey(key);
 }
 
-void removeLoggingSwitch() { RegDeleteKeyA(HKEY_CURRENT_USER, kKey); }
+void removeLoggingSwitch() {
+    RegDeleteKeyA(HKEY_CURRENT_USER, kKey);
+}
 
 }  // namespace rovezizi::test
