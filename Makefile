@@ -6,7 +6,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all bootstrap build demo test test-native test-windows bench fuzz dist \
         build-native build-mingw-i686 build-mingw-x86_64 test-mingw-i686 test-mingw-x86_64 \
-        build-asan test-asan
+        build-asan test-asan format-check
 
 all: build-native
 
@@ -46,3 +46,8 @@ fuzz: bootstrap
 # A zip per Windows architecture for integrators (dist/).
 dist: build-mingw-i686 build-mingw-x86_64
 	scripts/dist
+
+# Every C and C++ source against the checked-in .clang-format.
+format-check: bootstrap
+	@git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	@echo "format-check: every source matches .clang-format"
