@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "api/JobFiles.h"
+#include "job/JobFiles.h"
 #include "api/Pemx_HWMA.h"
 #include "log/DiagnosticLog.h"
 #include "pricing/EnabledCountries.h"

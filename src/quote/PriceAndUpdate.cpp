@@ -1,7 +1,7 @@
 // Prices a configuration and updates its text quote in one call.
 #include <string>
 
-#include "api/JobFiles.h"
+#include "job/JobFiles.h"
 #include "api/Pemx_HWMA.h"
 #include "log/DiagnosticLog.h"
 
