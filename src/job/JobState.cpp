@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
 #include "records/ConfigRecord.h"
@@ -21,7 +22,7 @@ void JobState::setError(const std::string& text) {
 }
 
 void JobState::reportBadHeader(const char* fileName) {
-    setError("File '" + orEmpty(fileName) + "' does not have the expected header!");
+    setError(errors::unexpectedHeader(orEmpty(fileName)));
 }
 
 bool JobState::openInput(const char* fileName, std::ifstream& input) {
@@ -55,7 +56,7 @@ bool JobState::readRecord(std::istream& input, ConfigRecord& record) {
 
 bool JobState::checkReadComplete(const std::istream& input, const std::string& fileName) {
     if (!input.bad()) return true;
-    setError("Unable to read file " + fileName);
+    setError(errors::unableToRead(fileName));
     return false;
 }
 
