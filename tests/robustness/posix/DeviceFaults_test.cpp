@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "JobFiles.h"
+#include "JobFileSet.h"
 
 namespace rovezizi {
 namespace {
