@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "job/ErrorTexts.h"
+#include "job/ReadingStep.h"
 #include "model/GroupQuantity.h"
 #include "records/ConfigRecord.h"
 #include "records/TextRecord.h"
@@ -11,14 +11,9 @@
 namespace rovezizi {
 
 bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName) {
-    job.reset();
     config.clear();
-    if (fileName == nullptr) {
-        job.setError(errors::kBadParameters);
-        return false;
-    }
     std::ifstream input;
-    if (!job.openInput(fileName, input)) return false;
+    if (!beginReading(job, fileName, input)) return false;
 
     std::int32_t system = 0;
     // A group text met again belongs to a copy already counted.
