@@ -30,6 +30,9 @@ bool logInitialised();
 
 // Appends `text` to the log file exactly as given (never read as a format).
 // Gives false when logging is off or the file cannot be opened for appending.
+// A link at the log's name (symbolic or hard, dangling or not) or anything but
+// a plain file there is never written through: the line is dropped and the
+// log stays off until the next switch check.
 bool logLine(const std::string& text);
 
 // The part of a source path after its last backslash, slash or colon.
