@@ -66,7 +66,7 @@ cp "$examples/prices.csv" "$HWMA_XQR_PRICES" || exit 2
 
 # Fixtures large enough that every replaced file takes several blocks of the
 # copy back: the example order with long note records before its trailer, the
-# example quote with long terms lines after its header, a priced copy of the
+# example quote with long terms lines at its end, a priced copy of the
 # order made by the job itself, and an older output where the job writes to
 # one that exists already.
 make_fixture() {
@@ -79,7 +79,7 @@ make_fixture() {
     terms=$(printf '%0300d' 0 | tr 0 t)
     awk -v terms="$terms" '
         { print }
-        /^Prepared by:/ { for (i = 1; i <= 40; i++) printf "Terms %02d: %s\n", i, terms }' \
+        END { for (i = 1; i <= 40; i++) printf "Terms %02d: %s\n", i, terms }' \
         "$examples/quote.txt" >"$dir/quote.txt"
     (cd "$dir" && "$host" add order.rpt priced.rpt >/dev/null) || return 1
     case $job in
@@ -97,10 +97,10 @@ fresh_run() {
 # The complete result, and the result of the same job run on its own result
 # (what a re-run after a kill that came when the work was done gives).
 cp -R "$work/fixture" "$work/expected/run"
-(cd "$work/expected/run" && $host $args >/dev/null 2>&1) || {
+(cd "$work/expected/run" && "$host" $args >/dev/null 2>&1) || {
     echo "CrashSweep: '$args' fails without a kill" >&2; exit 1; }
 cp "$work/expected/run/$target" "$work/expected/result"
-if (cd "$work/expected/run" && $host $args >/dev/null 2>&1); then
+if (cd "$work/expected/run" && "$host" $args >/dev/null 2>&1); then
     cp "$work/expected/run/$target" "$work/expected/twice"
 else
     : >"$work/expected/twice.none"
@@ -109,7 +109,7 @@ fi
 # The kill points: "call number" for each write-type call of a traced run, in
 # the order the calls were made.
 fresh_run
-(cd "$work/run" && strace -f -qq -o "$work/trace" -e trace="$trace_set" $host $args >/dev/null 2>&1)
+(cd "$work/run" && strace -f -qq -o "$work/trace" -e trace="$trace_set" "$host" $args >/dev/null 2>&1)
 awk -v opens=" $(echo $open_calls) " '
     {
         line = $0
@@ -153,14 +153,14 @@ while read -r call number; do
     # A shell of its own waits for the killed job, so that no "Killed" notice
     # reaches this sweep's output.
     sh -c 'cd "$1" && shift && "$@"; exit $?' sh "$work/run" strace -f -qq -o /dev/null \
-        -e trace="?$call" -e inject="$call:signal=KILL:when=$number" $host $args >/dev/null 2>&1
+        -e trace="?$call" -e inject="$call:signal=KILL:when=$number" "$host" $args >/dev/null 2>&1
     status=$?
     if [ $status -ne 137 ]; then
         after_kill="NOT-KILLED:$status"
     else
         after_kill=$(folder_state)
     fi
-    (cd "$work/run" && $host $args >"$work/rerun.out" 2>&1)
+    (cd "$work/run" && "$host" $args >"$work/rerun.out" 2>&1)
     rerun_status=$?
     if [ $rerun_status -eq 0 ]; then
         if same "$work/run/$target" "$work/expected/result"; then
