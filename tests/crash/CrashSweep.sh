@@ -102,8 +102,6 @@ cp -R "$work/fixture" "$work/expected/run"
 cp "$work/expected/run/$target" "$work/expected/result"
 if (cd "$work/expected/run" && "$host" $args >/dev/null 2>&1); then
     cp "$work/expected/run/$target" "$work/expected/twice"
-else
-    : >"$work/expected/twice.none"
 fi
 
 # The kill points: "call number" for each write-type call of a traced run, in
@@ -121,15 +119,24 @@ awk -v opens=" $(echo $open_calls) " '
         print name, count[name]
     }' "$work/trace" >"$work/points"
 points=$(wc -l <"$work/points")
+[ "$points" -gt 0 ] || { echo "CrashSweep: no kill point found" >&2; exit 1; }
 
 same() { cmp -s "$1" "$2"; }
 
-# The state of the folder: old, result, result-in-temporary or LOST; the
-# files the job only reads are checked first.
-folder_state() {
+# States in capitals break a rule.
+
+# Names the first file that the job only reads and that changed; false when
+# none did.
+changed_input() {
     for file in $kept; do
-        same "$work/run/$file" "$work/fixture/$file" || { echo "INPUT-CHANGED:$file"; return; }
+        same "$work/run/$file" "$work/fixture/$file" || { echo "INPUT-CHANGED:$file"; return 0; }
     done
+    return 1
+}
+
+# The state of the folder: old, result, result-in-temporary or LOST.
+folder_state() {
+    changed_input && return
     if [ -f "$work/run/$target" ] && same "$work/run/$target" "$work/fixture/$target"; then
         echo old; return
     fi
@@ -162,7 +169,9 @@ while read -r call number; do
     fi
     (cd "$work/run" && "$host" $args >"$work/rerun.out" 2>&1)
     rerun_status=$?
-    if [ $rerun_status -eq 0 ]; then
+    if changed=$(changed_input); then
+        after_rerun=$changed
+    elif [ $rerun_status -eq 0 ]; then
         if same "$work/run/$target" "$work/expected/result"; then
             after_rerun=succeeded
         elif [ "$after_kill" = result ] && [ -f "$work/expected/twice" ] &&
@@ -192,5 +201,4 @@ awk '{ print $1 }' "$work/states" | sort | uniq -c | sed 's/^/  /'
 echo "  after the re-run:"
 awk '{ print $2 }' "$work/states" | sort | uniq -c | sed 's/^/  /'
 echo "  points that broke a rule: $failures"
-[ "$points" -gt 0 ] || { echo "CrashSweep: no kill point found" >&2; exit 1; }
 [ $failures -eq 0 ]
