@@ -1,7 +1,6 @@
 // Several threads of one host calling the exports at once: the jobs take
 // turns, so each gives what it gives alone and writes its log lines as one
 // unbroken run.
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -84,7 +83,7 @@ void writeInputs(const std::string& folder, int job) {
     writeFile(fileName(folder, "quote", job, ".txt"), quoteOf(job));
 }
 
-Outcome runJob(const std::string& folder, int job) {
+Outcome runExport(const std::string& folder, int job) {
     const std::string order = fileName(folder, "order", job, ".rpt");
     const std::string quote = fileName(folder, "quote", job, ".txt");
     const std::string output = fileName(folder, "output", job, ".out");
@@ -213,12 +212,12 @@ TEST_P(ConcurrentJobs, GiveWhatEachGivesAloneAndLogEachJobUnbroken) {
         writeInputs("concurrent", job);
     }
 
-    for (int job = 0; job < kJobs; ++job) serial[job] = runJob("serial", job);
+    for (int job = 0; job < kJobs; ++job) serial[job] = runExport("serial", job);
     std::vector<std::thread> threads;
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([thread, &concurrent] {
             for (int job = thread; job < kJobs; job += kThreads) {
-                concurrent[job] = runJob("concurrent", job);
+                concurrent[job] = runExport("concurrent", job);
             }
         });
     }
