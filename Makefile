@@ -6,7 +6,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all bootstrap build demo test test-native test-windows bench fuzz dist \
         build-native build-mingw-i686 build-mingw-x86_64 test-mingw-i686 test-mingw-x86_64 \
-        build-asan test-asan format-check
+        build-asan test-asan test-tsan format-check
 
 all: build-native
 
@@ -20,7 +20,7 @@ build-native build-mingw-i686 build-mingw-x86_64 build-asan: build-%: bootstrap
 demo: build-native
 	@scripts/demo build/native
 
-test: test-native test-windows test-asan
+test: test-native test-windows test-asan test-tsan
 
 test-native: build-native
 	ctest --preset native -j $(JOBS)
@@ -28,6 +28,20 @@ test-native: build-native
 # The native suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: build-asan
 	ctest --preset asan -j $(JOBS)
+
+# The threads test under ThreadSanitizer, where the compiler and the system
+# can build and run such a program (a small probe first); skipped otherwise.
+TSAN_PROBE = printf '\#include <thread>\nint main() { std::thread t([] {}); t.join(); }\n' | \
+	c++ -x c++ -fsanitize=thread -pthread -o build/tsan-probe - 2>/dev/null && build/tsan-probe
+
+test-tsan: bootstrap
+	@mkdir -p build
+	@if $(TSAN_PROBE); then \
+	    cmake --preset tsan >/dev/null && cmake --build --preset tsan -j $(JOBS) && \
+	    ctest --preset tsan -j $(JOBS); \
+	else \
+	    echo "test-tsan: this compiler or system cannot run ThreadSanitizer programs; skipped"; \
+	fi
 
 test-windows: test-mingw-i686 test-mingw-x86_64
 

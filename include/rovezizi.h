@@ -8,8 +8,8 @@
  * a null buffer or a length of 0 or less receives nothing). Results of 0 and
  * above are successes; the buffer is then left untouched.
  *
- * The library keeps process-wide state (the log switch and the cached pricing
- * library entry points): run one job at a time per process.
+ * The functions may be called from several threads at once: the jobs of one
+ * process take turns, each running whole while the others wait.
  */
 #ifndef ROVEZIZI_H
 #define ROVEZIZI_H

@@ -8,6 +8,7 @@
 
 #include "api/Pemx_HWMA.h"
 #include "job/ErrorTexts.h"
+#include "platform/JobLock.h"
 
 namespace rovezizi {
 
@@ -17,9 +18,13 @@ namespace rovezizi {
 // both give -1. On a negative result the error text goes to the caller's
 // buffer (at most length - 1 characters and zero bytes to its end); a null
 // buffer or a length of 0 or less receives nothing, and a successful job
-// leaves the buffer untouched.
+// leaves the buffer untouched. Jobs of several threads run one after the
+// other: the job lock is held from before the pricing object is built until
+// the error text is handed over, so the process-wide log state and cached
+// price entry points are only ever used by one job at a time.
 template <typename Job>
 int runJob(char* errorBuffer, int errorBufferLength, Job job) {
+    const JobLock onlyJobRunning;
     Pemx_HWMA pricing;
     int result = -1;
     try {

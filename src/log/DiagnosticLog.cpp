@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/AppendFile.h"
 #include "platform/ProcessClock.h"
 #include "platform/Registry.h"
 
@@ -65,6 +66,7 @@ void checkLoggingSwitch() {
 
 void initLog(const char* name) {
     std::snprintf(logFileName, sizeof logFileName - 1, "%s", name);
+    // Removes the name only: a link there goes, its target stays untouched.
     std::remove(logFileName);
 }
 
@@ -74,11 +76,19 @@ bool logInitialised() {
 
 bool logLine(const std::string& text) {
     if (loggingDisabled || logFileName[0] == '\0') return false;
-    std::FILE* file = std::fopen(logFileName, "a+");
-    if (file == nullptr) return false;
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-    return true;
+    switch (appendToFile(logFileName, text)) {
+        case AppendOutcome::Appended:
+            return true;
+        case AppendOutcome::Refused:
+            // A link (or anything but the log's own plain file) stands at the
+            // log's name: nothing of this job is written through it, also
+            // after it went away; the next job's switch check starts anew.
+            loggingDisabled = 1;
+            return false;
+        case AppendOutcome::Failed:
+            break;
+    }
+    return false;
 }
 
 const char* sourceBaseName(const char* path) {

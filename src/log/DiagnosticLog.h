@@ -9,7 +9,8 @@ namespace rovezizi {
 // The diagnostic log: an optional plain-text trace in the file rovezizi.log of
 // the host's current folder, switched on by the registry value LOGGING under
 // HKEY_CURRENT_USER\Software\Tolvane\Ostrel\Primset\VARNOK. Its state is
-// process-wide and unlocked: one job at a time per process.
+// process-wide and has no lock of its own: it is used only by jobs, and the
+// job lock (platform/JobLock.h) lets one job run at a time.
 
 // The file name of the log in the current folder.
 inline constexpr const char* kLogFileName = "rovezizi.log";
@@ -29,6 +30,9 @@ bool logInitialised();
 
 // Appends `text` to the log file exactly as given (never read as a format).
 // Gives false when logging is off or the file cannot be opened for appending.
+// A link at the log's name (symbolic or hard, dangling or not) or anything but
+// a plain file there is never written through: the line is dropped and the
+// log stays off until the next switch check.
 bool logLine(const std::string& text);
 
 // The part of a source path after its last backslash, slash or colon.

@@ -2,8 +2,13 @@
 // a person writes by hand or exports from Windows.
 #include "platform/Registry.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace rovezizi {
@@ -20,6 +25,36 @@ std::string registryFileName() {
         return std::string(home) + "/.config/rovezizi/registry.reg";
     }
     return std::string();
+}
+
+// The stand-in file is a hand-written text of a few lines; anything larger is
+// not one and is not read.
+constexpr std::size_t kMaxRegistryFileSize = 1024 * 1024;
+
+// The whole content of `name` when it is a regular file of at most `limit`
+// bytes; false for anything else (missing, unreadable, too large, or a FIFO,
+// device or folder, whose opening never blocks and which is never read).
+bool readSmallFile(const std::string& name, std::size_t limit, std::string& content) {
+    const int file = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat status;
+    bool ok = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+              static_cast<unsigned long long>(status.st_size) <= limit;
+    content.clear();
+    char block[8192];
+    while (ok) {
+        const ssize_t got = ::read(file, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        // A file that grew since it was measured is still held to the limit.
+        ok = content.size() + static_cast<std::size_t>(got) <= limit;
+        if (ok) content.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(file);
+    return ok;
 }
 
 char asciiUpper(char c) {
@@ -69,8 +104,9 @@ std::string readRegistryString(RegistryRoot root, const std::string& subkey,
                                const std::string& valueName) {
     const std::string fileName = registryFileName();
     if (fileName.empty()) return std::string();
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return std::string();
+    std::string content;
+    if (!readSmallFile(fileName, kMaxRegistryFileSize, content)) return std::string();
+    std::istringstream file(content);
 
     std::string line;
     if (!std::getline(file, line)) return std::string();

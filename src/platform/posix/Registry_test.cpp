@@ -1,6 +1,10 @@
 #include "platform/Registry.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "TestSupport.h"
 
@@ -29,6 +33,33 @@ private:
 };
 
 TEST_F(RegistryStandIn, MissingFileReadsEmpty) {
+    EXPECT_EQ(read(), "");
+}
+
+// A valid file padded with comment lines to `size` bytes.
+std::string fileOfSize(std::size_t size) {
+    std::string file =
+        "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\n"
+        "\"LOGGING\"=\"ON\"\n;";
+    file.append(size - file.size() - 1, 'x');
+    return file + "\n";
+}
+
+TEST_F(RegistryStandIn, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
+    writeFile("registry.reg", fileOfSize(1024 * 1024));
+    EXPECT_EQ(read(), "ON");
+    writeFile("registry.reg", fileOfSize(1024 * 1024 + 1));
+    EXPECT_EQ(read(), "");
+
+    // Neither waits for a writer that never comes nor reads without end.
+    std::filesystem::remove("registry.reg");
+    ASSERT_EQ(mkfifo("registry.reg", 0600), 0);
+    EXPECT_EQ(read(), "");
+    std::filesystem::remove("registry.reg");
+    std::filesystem::create_symlink("/dev/zero", "registry.reg");
+    EXPECT_EQ(read(), "");
+    std::filesystem::remove("registry.reg");
+    std::filesystem::create_directory("registry.reg");
     EXPECT_EQ(read(), "");
 }
 

@@ -1,0 +1,58 @@
+#include "platform/AppendFile.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace rovezizi {
+namespace {
+
+std::string withWindowsLineEnds(const std::string& text) {
+    std::string converted;
+    converted.reserve(text.size() + text.size() / 32);
+    for (char c : text) {
+        if (c == '\n') converted += '\r';
+        converted += c;
+    }
+    return converted;
+}
+
+bool writeAll(HANDLE file, const std::string& text) {
+    const char* next = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
+        DWORD written = 0;
+        if (!WriteFile(file, next, chunk, &written, nullptr) || written == 0) return false;
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
+}  // namespace
+
+AppendOutcome appendToFile(const std::string& name, const std::string& text) {
+    // FILE_APPEND_DATA without FILE_WRITE_DATA: every write goes to the end.
+    // FILE_FLAG_OPEN_REPARSE_POINT opens a symbolic link or junction itself,
+    // never its target, so that it can be refused below.
+    const HANDLE file = CreateFileA(name.c_str(), FILE_APPEND_DATA | SYNCHRONIZE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return AppendOutcome::Failed;
+    BY_HANDLE_FILE_INFORMATION information;
+    AppendOutcome outcome = AppendOutcome::Refused;
+    if (!GetFileInformationByHandle(file, &information)) {
+        outcome = AppendOutcome::Failed;
+    } else if (GetFileType(file) == FILE_TYPE_DISK &&
+               (information.dwFileAttributes &
+                (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) == 0 &&
+               information.nNumberOfLinks == 1) {
+        outcome = writeAll(file, withWindowsLineEnds(text)) ? AppendOutcome::Appended
+                                                            : AppendOutcome::Failed;
+    }
+    if (!CloseHandle(file) && outcome == AppendOutcome::Appended) outcome = AppendOutcome::Failed;
+    return outcome;
+}
+
+}  // namespace rovezizi
