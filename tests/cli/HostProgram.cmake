@@ -36,6 +36,33 @@ host(2 "usage: rovezizi" check)
 host(2 "usage: rovezizi" frobnicate order.rpt)
 host(0 "rovezizi [0-9]+\\.[0-9]+\\.[0-9]+" --version)
 
+# Options wherever they stand; every usage error names what was wrong on one
+# line before the usage block.
+host(0 "check CONFIG" add order.rpt --help)
+host(0 "check CONFIG" check --help)
+host(0 "rovezizi [0-9]+\\.[0-9]+\\.[0-9]+" check order.rpt --version)
+if(EXISTS ${WORK}/--help)
+    message(FATAL_ERROR "add order.rpt --help wrote a file named --help")
+endif()
+host(2 "^rovezizi: check takes 1 file \\(CONFIG\\), 0 given\nusage: rovezizi" check)
+host(2 "^rovezizi: unknown command 'frobnicate'\nusage: rovezizi" frobnicate order.rpt)
+host(2 "^rovezizi: no command given\nusage: rovezizi")
+host(2 "^rovezizi: --library needs the path of a library\nusage: rovezizi" check order.rpt --library)
+host(2 "^rovezizi: unknown option '-v' \\(a file name that starts with '-' goes after '--'\\)\nusage: rovezizi"
+    check -v order.rpt)
+host(1 "rovezizi: Unable to open file --help" check -- --help)
+host(2 "^rovezizi: cannot load the ROVEZIZI library \\(tried no-such-library; error [0-9]+\\)"
+    --library no-such-library check order.rpt)
+if(NOT EMULATOR)
+    # The loader's own reason follows on a line of its own.
+    host(2 "\nrovezizi: loader: no-such-library.so: cannot open shared object file"
+        --library no-such-library check order.rpt)
+    # A library without the exports is the wrong library: exit status 2.
+    get_filename_component(bin ${PROGRAM} DIRECTORY)
+    host(2 "^rovezizi: the library has no export containsHWMA_Data\n"
+        --library ${bin}/HWMA_XQR_APIS check order.rpt)
+endif()
+
 # inspect reads the file itself: it needs no library, not even a loadable one.
 host(0 "line 5: type 08 product, 39 characters\n    2-5       machine type       \"4711\"" inspect order.rpt)
 host(0 "line 6: type 95, 186 characters\n.*    61        column 61          '1'\n.*  add job: copied; pricing on, for machine 4711-K2B \\(line 5\\)"
