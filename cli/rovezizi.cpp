@@ -10,6 +10,8 @@
 
 #include "CommandLine.h"
 #include "ConfigInspection.h"
+#include "EligibilityAnswer.h"
+#include "RecordFile.h"
 #include "platform/DynamicLibrary.h"
 
 namespace {
@@ -115,21 +117,25 @@ const char* orInPlace(const std::vector<const char*>& files, std::size_t index) 
     return files.size() > index ? files[index] : nullptr;
 }
 
+// The rule that gave the check's answer, found by reading the file here by
+// the check's own rules; empty when the file cannot be read again.
+std::string eligibilityReasonOf(const char* fileName) {
+    std::vector<rovezizi::ConfigRecord> records;
+    std::string error;
+    if (!rovezizi::readRecordFile(fileName, records, error)) return std::string();
+    return rovezizi::answerEligibility(records, fileName).reason;
+}
+
 int runCheck(rovezizi::LibraryHandle library, const std::vector<const char*>& files) {
     const auto check = exportOf<ContainsData>(library, "containsHWMA_Data");
     if (check == nullptr) return missingExport("containsHWMA_Data");
     char error[kErrorBufferSize] = {0};
     const int result = check(files[0], error, kErrorBufferSize);
     if (result < 0) return failed(error);
-    if (result == 1) {
-        std::printf("%s: eligible for maintenance prices (1)\n", files[0]);
-    } else {
-        std::printf(
-            "%s: not eligible for maintenance prices (0): a country without maintenance\n"
-            "prices, an upgrade section, products in several systems or no products at all;\n"
-            "the log tells which\n",
-            files[0]);
-    }
+    const std::string reason = eligibilityReasonOf(files[0]);
+    std::printf("%s: %s for maintenance prices (%d)%s%s\n", files[0],
+                result == 1 ? "eligible" : "not eligible", result, reason.empty() ? "" : ": ",
+                reason.c_str());
     return 0;
 }
 

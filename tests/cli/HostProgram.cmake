@@ -30,6 +30,15 @@ endfunction()
 host(0 "eligible for maintenance prices \\(1\\)" check single-system.rpt)
 host(0 "not eligible for maintenance prices \\(0\\)" check upgrade.rpt)
 host(0 "not eligible for maintenance prices \\(0\\)" check order.rpt)
+# The check says which rule gave its answer, without the log.
+host(0 "^single-system.rpt: eligible for maintenance prices \\(1\\): product texts of one system\n$"
+    check single-system.rpt)
+host(0 "^upgrade.rpt: not eligible for maintenance prices \\(0\\): a section of upgrade kind 2"
+    check upgrade.rpt)
+host(0 "^order.rpt: not eligible for maintenance prices \\(0\\): product texts of 2 systems: in system 1 and in system 2\n$"
+    check order.rpt)
+host(0 "\n  check: 0 \\(not eligible for maintenance prices\\): product texts of 2 systems"
+    inspect order.rpt)
 host(1 "rovezizi: File 'quote.txt' does not have the expected header!" check quote.txt)
 host(1 "rovezizi: Unable to open file missing.rpt" check missing.rpt)
 host(2 "usage: rovezizi" check)
