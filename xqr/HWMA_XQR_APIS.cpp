@@ -1,6 +1,7 @@
 // The entry points of the stand-in pricing library: the pricing library's
 // calling contract, answered from the price catalogue.
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -16,10 +17,20 @@ namespace {
 // Any address inside this library tells the library's own file.
 const char kAddressInLibrary = 0;
 
+// Reads the catalogue; a catalogue that cannot be used is also reported on
+// standard error, once: the currency call, the first of every job, has no
+// error buffer, so its caller could never show the file and line.
+PriceCatalogue readCatalogue() {
+    PriceCatalogue read = PriceCatalogue::read(
+        catalogueFileName(std::getenv(kCatalogueVariable), modulePathOf(&kAddressInLibrary)));
+    if (!read.problem().empty())
+        std::fprintf(stderr, "HWMA_XQR_APIS: %s\n", read.problem().c_str());
+    return read;
+}
+
 // Read at the first call of the process and kept until it ends.
 const PriceCatalogue& catalogue() {
-    static const PriceCatalogue instance = PriceCatalogue::read(
-        catalogueFileName(std::getenv(kCatalogueVariable), modulePathOf(&kAddressInLibrary)));
+    static const PriceCatalogue instance = readCatalogue();
     return instance;
 }
 

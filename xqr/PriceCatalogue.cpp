@@ -177,6 +177,15 @@ PriceCatalogue::PriceCatalogue(const std::string& fileName, std::vector<char> co
     : fileName_(fileName), content_(std::move(content)) {}
 
 PriceCatalogue PriceCatalogue::read(const std::string& fileName) {
+    // Only a regular file is opened: a FIFO would wait for a writer, and a
+    // device may never end.
+    std::error_code unknownStatus;
+    const std::filesystem::file_status status = std::filesystem::status(fileName, unknownStatus);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        PriceCatalogue unread(fileName, std::vector<char>());
+        unread.problem_ = placeOf(fileName, 0) + " cannot be read";
+        return unread;
+    }
     std::ifstream file(fileName, std::ios::binary);
     std::vector<char> content;
     constexpr std::size_t kChunk = std::size_t{1} << 20;

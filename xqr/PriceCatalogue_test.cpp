@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,18 @@ TEST_F(PriceCatalogueFile, ReadsTheFileOrSaysItCannot) {
               "price catalogue '" + folder().string() + "' cannot be read");
     test::writeFile("empty.csv", "");
     EXPECT_EQ(PriceCatalogue::read("empty.csv").problem(), "");
+}
+
+// A catalogue that is no regular file is refused before it is opened: a FIFO
+// without a writer would hold every job, a device would be read for ever.
+TEST_F(PriceCatalogueFile, RefusesAnythingButARegularFile) {
+    EXPECT_EQ(PriceCatalogue::read("/dev/null").problem(),
+              "price catalogue '/dev/null' cannot be read");
+    if (std::system("mkfifo prices.fifo 2>/dev/null") != 0) {
+        GTEST_SKIP() << "no FIFOs here";
+    }
+    EXPECT_EQ(PriceCatalogue::read("prices.fifo").problem(),
+              "price catalogue 'prices.fifo' cannot be read");
 }
 
 }  // namespace

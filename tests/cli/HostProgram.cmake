@@ -37,6 +37,12 @@ host(0 "^upgrade.rpt: not eligible for maintenance prices \\(0\\): a section of 
     check upgrade.rpt)
 host(0 "^order.rpt: not eligible for maintenance prices \\(0\\): product texts of 2 systems: in system 1 and in system 2\n$"
     check order.rpt)
+# The demo's one-system order: the check applies to it, and it prices.
+host(0 "^storage-order.rpt: eligible for maintenance prices \\(1\\)" check storage-order.rpt)
+host(0 "1 system priced in the quote; written to storage-priced.txt"
+    price storage-quote.txt storage-order.rpt storage-priced.txt)
+expect_in(storage-priced.txt "0022     Maintenance service, 4 years             3.360,00   OTC")
+expect_in(storage-priced.txt "            Extended HWMA                         3.360,00 EUR")
 host(0 "\n  check: 0 \\(not eligible for maintenance prices\\): product texts of 2 systems"
     inspect order.rpt)
 host(1 "rovezizi: File 'quote.txt' does not have the expected header!" check quote.txt)
@@ -99,3 +105,11 @@ expect_in(new.txt "            Extended HWMA                        11.060,00 EU
 host(0 "2 systems priced in the quote; written to quote.txt" price quote.txt order.rpt)
 expect_in(quote.txt "            Extended HWMA                         7.260,00 EUR")
 expect_in(order.rpt$$$ "product=4712-K2B;STORE;5309-M14-0022;;L;1;4;HW3;WS1;980.00;150.00^feature=3003;4;45.00^")
+
+# A malformed catalogue: the currency call cannot say why, so the stand-in
+# names the file and line on standard error before the host's message.
+file(WRITE ${WORK}/broken.csv "currency,DE,*,1,EUR,.,\",\"\nproduct,DE,PB4410,4711\n")
+set(ENV{HWMA_XQR_PRICES} broken.csv)
+host(1 "HWMA_XQR_APIS: price catalogue 'broken.csv' line 2: a product row has [^\n]*\nrovezizi: the XQR api does not report errors\n"
+    add order.rpt broken.rpt)
+unset(ENV{HWMA_XQR_PRICES})
