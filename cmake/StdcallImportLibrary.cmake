@@ -28,4 +28,7 @@ function(rovezizi_stdcall_import_library target def_file objects_target)
         BYPRODUCTS ${decorated}
         VERBATIM)
     set_property(TARGET ${target} PROPERTY ROVEZIZI_DECORATED_DEF ${decorated})
+    # A change of the making relinks, so that the step runs again.
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+        ${PROJECT_SOURCE_DIR}/cmake/MakeStdcallImportLibrary.cmake)
 endfunction()

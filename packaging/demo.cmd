@@ -32,15 +32,15 @@ echo The priced configurations are storage-order.rpt$$$ and order.rpt$$$; the ne
 echo quotes are storage-priced-quote.txt and priced-quote.txt.
 exit /b 0
 
-rem The lines the update job writes into a quote, with their line numbers:
-rem the totals lines, the priced maintenance feature lines and the overall
-rem service order lines. (find works everywhere, Wine included; fc does not.)
+rem The lines the update job writes into a quote: the totals lines, the priced
+rem maintenance feature lines and the overall service order lines. (Plain find
+rem works everywhere, Wine included; fc and findstr do not under Wine.)
 :changes
 echo.
-echo == what changed in the quote: the lines with prices (find /n ... %1)
-find /n "Extended HWMA" %1
-find /n "  OTC" %1
-find /n "Overall service order" %1
+echo == what changed in the quote: the lines with prices (find ... %1)
+find "Extended HWMA" %1
+find "  OTC" %1
+find "Overall service order" %1
 exit /b 0
 
 :failed
