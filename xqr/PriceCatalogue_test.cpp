@@ -326,13 +326,15 @@ TEST_F(PriceCatalogueFile, ReadsTheFileOrSaysItCannot) {
 // A catalogue that is no regular file is refused before it is opened: a FIFO
 // without a writer would hold every job, a device would be read for ever.
 TEST_F(PriceCatalogueFile, RefusesAnythingButARegularFile) {
-    EXPECT_EQ(PriceCatalogue::read("/dev/null").problem(),
-              "price catalogue '/dev/null' cannot be read");
+    // Where FIFOs can be made, devices are files of their own kind too (not
+    // so under Wine, whose /dev/null reads as an empty regular file).
     if (std::system("mkfifo prices.fifo 2>/dev/null") != 0) {
         GTEST_SKIP() << "no FIFOs here";
     }
     EXPECT_EQ(PriceCatalogue::read("prices.fifo").problem(),
               "price catalogue 'prices.fifo' cannot be read");
+    EXPECT_EQ(PriceCatalogue::read("/dev/zero").problem(),
+              "price catalogue '/dev/zero' cannot be read");
 }
 
 }  // namespace
