@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/CallingConvention.h"
 #include "platform/DynamicLibrary.h"
+#include "rovezizi.h"
 #include "xqr/BufferText.h"
 #include "xqr/CatalogueLocation.h"
 #include "xqr/PriceCatalogue.h"
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 // Any address inside this library tells the library's own file.
@@ -49,45 +49,45 @@ int unexpectedFailure(char* error, int errorSize) {
 }
 
 }  // namespace
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr
 
 extern "C" {
 
-XQR_EXPORT int ROVEZIZI_STDCALL getCurrencySymbols(const char* country, const char* language,
-                                                   char* currency, char* thousand, char* decimal) {
+XQR_EXPORT int ROVEZIZI_CALL getCurrencySymbols(const char* country, const char* language,
+                                                char* currency, char* thousand, char* decimal) {
     try {
-        return rovezizi::catalogue().currencySymbols(country, language, currency, thousand,
-                                                     decimal);
+        return rovezizi::xqr::catalogue().currencySymbols(country, language, currency, thousand,
+                                                          decimal);
     } catch (...) {
         return -1;
     }
 }
 
-XQR_EXPORT int ROVEZIZI_STDCALL getProductHWMA_Price(const char* country, const char* pb,
-                                                     const char* /*third*/, const char* type,
-                                                     const char* model, const char* hwmaLevel,
-                                                     const char* wsuLevel, char* hwmaPrice,
-                                                     int hwmaSize, char* wsuPrice, int wsuSize,
-                                                     char* error, int errorSize) {
+XQR_EXPORT int ROVEZIZI_CALL getProductHWMA_Price(const char* country, const char* pb,
+                                                  const char* /*third*/, const char* type,
+                                                  const char* model, const char* hwmaLevel,
+                                                  const char* wsuLevel, char* hwmaPrice,
+                                                  int hwmaSize, char* wsuPrice, int wsuSize,
+                                                  char* error, int errorSize) {
     try {
-        return rovezizi::catalogue().productPrices(country, pb, type, model, hwmaLevel, wsuLevel,
-                                                   hwmaPrice, hwmaSize, wsuPrice, wsuSize, error,
-                                                   errorSize);
+        return rovezizi::xqr::catalogue().productPrices(country, pb, type, model, hwmaLevel,
+                                                        wsuLevel, hwmaPrice, hwmaSize, wsuPrice,
+                                                        wsuSize, error, errorSize);
     } catch (...) {
-        return rovezizi::unexpectedFailure(error, errorSize);
+        return rovezizi::xqr::unexpectedFailure(error, errorSize);
     }
 }
 
-XQR_EXPORT int ROVEZIZI_STDCALL getFeatureHWMA_Price(const char* country, const char* pb,
-                                                     const char* /*third*/, const char* type,
-                                                     const char* model, const char* featureList,
-                                                     const char* level, char* price, int priceSize,
-                                                     char* error, int errorSize) {
+XQR_EXPORT int ROVEZIZI_CALL getFeatureHWMA_Price(const char* country, const char* pb,
+                                                  const char* /*third*/, const char* type,
+                                                  const char* model, const char* featureList,
+                                                  const char* level, char* price, int priceSize,
+                                                  char* error, int errorSize) {
     try {
-        return rovezizi::catalogue().featurePrices(country, pb, type, model, featureList, level,
-                                                   price, priceSize, error, errorSize);
+        return rovezizi::xqr::catalogue().featurePrices(country, pb, type, model, featureList,
+                                                        level, price, priceSize, error, errorSize);
     } catch (...) {
-        return rovezizi::unexpectedFailure(error, errorSize);
+        return rovezizi::xqr::unexpectedFailure(error, errorSize);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "platform/DynamicLibrary.h"
 #include "pricing/PriceService.h"
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 struct LoadedCopy {
@@ -100,4 +100,4 @@ TEST(StandInLibrary, WithoutACatalogueEveryCallFailsNamingTheFileItLookedFor) {
 }
 
 }  // namespace
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

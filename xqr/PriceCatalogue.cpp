@@ -10,7 +10,7 @@
 #include "xqr/BufferText.h"
 #include "xqr/CatalogueLine.h"
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 // The columns of each row kind: its name, how many keys follow it, and how
@@ -485,4 +485,4 @@ std::int32_t PriceCatalogue::featurePrices(const char* country, const char* pb, 
                    errorSize);
 }
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

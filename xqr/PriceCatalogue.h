@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 
 struct CatalogueField;
 
@@ -111,6 +111,6 @@ private:
     std::vector<std::uint8_t> masks_[kKindCount];
 };
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr
 
 #endif

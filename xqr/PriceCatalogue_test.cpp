@@ -8,7 +8,7 @@
 
 #include "TestSupport.h"
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 constexpr std::size_t kGuard = 8;
@@ -338,4 +338,4 @@ TEST_F(PriceCatalogueFile, RefusesAnythingButARegularFile) {
 }
 
 }  // namespace
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr
