@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@ const char* const kHelp =
     "Adds hardware maintenance (HWMA) and warranty-period service (WSU) prices to a\n"
     "configuration report file and carries them into the order's text quote.\n"
     "\n"
-    "  check CONFIG                 may CONFIG carry maintenance prices?\n"
+    "  check CONFIG                 may CONFIG carry maintenance prices, and which rule\n"
+    "                               decided (the country, an upgrade section, products\n"
+    "                               of several systems, no products)\n"
     "  add CONFIG [OUTPUT]          price CONFIG into OUTPUT (without OUTPUT: in place)\n"
     "  update QUOTE PRICED [OUTPUT] write the prices of the priced configuration PRICED\n"
     "                               into QUOTE, or into OUTPUT\n"
@@ -47,9 +50,12 @@ const char* const kHelp =
     "                               what the add job does with it (loads no library)\n"
     "  --library PATH               the ROVEZIZI library to load (default: the one\n"
     "                               beside this program, then the standard search)\n"
+    "  --                           ends the options: a file name after it may start\n"
+    "                               with '-'\n"
     "\n"
-    "Exit status: 0 success, 1 the job failed (the reason on standard error),\n"
-    "2 wrong usage or the library cannot be loaded.\n";
+    "Options may stand anywhere. Exit status: 0 success, 1 the job failed (the\n"
+    "reason on standard error), 2 wrong usage, or the library cannot be loaded or\n"
+    "lacks an export.\n";
 
 int usageError(const std::string& reason) {
     std::fprintf(stderr, "rovezizi: %s\n", reason.c_str());
@@ -118,8 +124,11 @@ const char* orInPlace(const std::vector<const char*>& files, std::size_t index) 
 }
 
 // The rule that gave the check's answer, found by reading the file here by
-// the check's own rules; empty when the file cannot be read again.
+// the check's own rules; empty when the file cannot be read again (a FIFO or
+// a device is not read twice).
 std::string eligibilityReasonOf(const char* fileName) {
+    std::error_code unknown;
+    if (!std::filesystem::is_regular_file(fileName, unknown)) return std::string();
     std::vector<rovezizi::ConfigRecord> records;
     std::string error;
     if (!rovezizi::readRecordFile(fileName, records, error)) return std::string();
