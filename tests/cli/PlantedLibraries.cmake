@@ -67,7 +67,9 @@ function(run program expected_status expected_output)
 endfunction()
 
 set(no_rovezizi "rovezizi: cannot load the ROVEZIZI library")
-set(no_pricing "rovezizi: Unable to load DLL 'HWMA_XQR_APIS'!")
+# The library's message keeps its fixed form; the loader's reason follows.
+string(CONCAT no_pricing "rovezizi: Unable to load DLL 'HWMA_XQR_APIS'! GetLastError returned "
+    "'[0-9]+'.\nrovezizi: loader: HWMA_XQR_APIS.so: cannot open shared object file")
 
 # The build's program, copied alone, then with ROVEZIZI beside it.
 file(MAKE_DIRECTORY ${WORK}/alone ${WORK}/pair)
