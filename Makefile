@@ -1,5 +1,6 @@
 # The two commands of the README: `make demo` and `make test`.
-# Both install what is missing first (scripts/bootstrap).
+# Both install what is missing first (scripts/bootstrap): every target the
+# packages it needs, make test all of them.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
@@ -13,14 +14,21 @@ all: build-native
 bootstrap:
 	@scripts/bootstrap
 
-build-native build-mingw-i686 build-mingw-x86_64 build-asan: build-%: bootstrap
+# The packages each build needs (scripts/bootstrap's targets).
+packages-native = native
+packages-asan = native
+packages-mingw-i686 = windows
+packages-mingw-x86_64 = windows
+
+build-native build-mingw-i686 build-mingw-x86_64 build-asan: build-%:
+	@scripts/bootstrap $(packages-$*)
 	@cmake --preset $* >/dev/null
 	cmake --build --preset $* -j $(JOBS)
 
 demo: build-native
 	@scripts/demo build/native
 
-test: test-native test-windows test-asan test-tsan
+test: bootstrap test-native test-windows test-asan test-tsan
 
 test-native: build-native
 	ctest --preset native -j $(JOBS)
@@ -50,11 +58,13 @@ test-mingw-i686 test-mingw-x86_64: test-%: build-%
 	ctest --preset $* -j $(JOBS)
 
 # Benchmarks (bench/): prints the table of sizes, times, ratios and memory.
-bench: bootstrap
+bench:
+	@scripts/bootstrap bench
 	scripts/bench
 
 # Every fuzz target (fuzz/) for a set time each.
-fuzz: bootstrap
+fuzz:
+	@scripts/bootstrap fuzz
 	scripts/fuzz
 
 # A zip per Windows architecture for integrators (dist/).
@@ -62,6 +72,7 @@ dist: build-mingw-i686 build-mingw-x86_64
 	scripts/dist
 
 # Every C and C++ source against the checked-in .clang-format.
-format-check: bootstrap
+format-check:
+	@scripts/bootstrap format
 	@git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 	@echo "format-check: every source matches .clang-format"

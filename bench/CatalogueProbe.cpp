@@ -4,12 +4,12 @@
 // macro benchmark against reading the file's lines.
 #include <cstdio>
 
-#include "platform/CallingConvention.h"
 #include "platform/DynamicLibrary.h"
+#include "rovezizi.h"
 
 namespace {
 
-using CurrencySymbols = int(ROVEZIZI_STDCALL*)(const char*, const char*, char*, char*, char*);
+using CurrencySymbols = int(ROVEZIZI_CALL*)(const char*, const char*, char*, char*, char*);
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 namespace rovezizi::bench {
 namespace {
 
+using xqr::PriceCatalogue;
+
 // Machines asked for again and again: their rows stay in the cache.
 constexpr std::size_t kWarmMachines = 16;
 // Machines drawn over the whole catalogue, cycled through: building the keys

@@ -18,6 +18,7 @@ enum class CopyReason {
     machineWhilePricingOn,   // a type 08 record while pricing is on
     machineOfOtherType,      // a product record of type 25 or 26
     column61NotOne,          // a type 95 record without '1' at column 61
+    lookalikeProductText,    // a type 06 text that looks like a product text but is none
 };
 
 // One record's step of the add job and what the job knows at that point.
@@ -43,6 +44,8 @@ struct AddStep {
     std::vector<std::string> featureCodes;
     // A type 95 record: its column 61.
     char column61 = ' ';
+    // lookalikeProductText: what keeps it from being a product text.
+    std::string notProductBecause;
 };
 
 // Follows the add job through a configuration report file without pricing
@@ -55,7 +58,9 @@ struct AddStep {
 // off; a type 08 record met while pricing is off becomes the kept machine; a
 // type 95 record with '1' at column 61 switches pricing on; a type 06 record
 // tagged "EMA" whose text has the key "product" is priced, for the kept
-// machine, while pricing is on; every other record is copied. What the
+// machine, while pricing is on; every other record is copied (a type 06 text
+// that differs from a product text only in letter case or in the form of
+// its key is named as such). What the
 // pricing library answers (and whether it fails) is outside its view.
 class AddJobPreview {
 public:

@@ -5,6 +5,7 @@
 
 #include "AddJobPreview.h"
 #include "DisplayText.h"
+#include "EligibilityAnswer.h"
 #include "RecordDescription.h"
 #include "RecordFile.h"
 
@@ -93,6 +94,8 @@ std::string copiedBecause(const AddStep& step) {
         case CopyReason::column61NotOne:
             return "copied; column 61 holds " + quotedCharacter(step.column61) +
                    ", not '1': pricing stays " + (step.pricingEnabled ? "on" : "off");
+        case CopyReason::lookalikeProductText:
+            return "copied; not a product text: " + step.notProductBecause;
         case CopyReason::none:
             break;
     }
@@ -142,6 +145,16 @@ std::string linesOf(const std::vector<std::size_t>& lines) {
     return text;
 }
 
+void writeEligibility(std::ostream& out, const EligibilityAnswer& eligibility) {
+    if (eligibility.answer < 0) return;  // the add job's line says it already
+    out << "  check: " << eligibility.answer
+        << (eligibility.answer == 1 ? " (eligible for maintenance prices): "
+                                    : " (not eligible for maintenance prices): ")
+        << eligibility.reason;
+    if (eligibility.decidingLine != 0) out << ", line " << eligibility.decidingLine;
+    out << "\n";
+}
+
 void writeSummary(std::ostream& out, const AddJobPreview& preview) {
     out << "summary: " << preview.recordsRead() << " record"
         << (preview.recordsRead() == 1 ? "" : "s") << "\n";
@@ -186,6 +199,7 @@ bool inspectConfiguration(const std::string& fileName, std::ostream& out, std::s
         out << "  add job: " << whatTheJobDoes(step, fileName) << "\n\n";
     }
     writeSummary(out, preview);
+    writeEligibility(out, answerEligibility(records, fileName));
     if (preview.rejected()) {
         error = "File '" + fileName + "' does not have the expected header!";
         return false;

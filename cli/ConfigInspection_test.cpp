@@ -74,6 +74,53 @@ TEST_F(ConfigInspection, ShowsWhyAProductTextStaysUnpriced) {
     expectInReport("  product texts to price: none;");
 }
 
+// Texts a person takes for product texts, which neither the add job nor the
+// check reads as such: each says what is missing.
+TEST_F(ConfigInspection, SaysWhyALookalikeIsNoProductText) {
+    struct Case {
+        const char* tag;
+        const char* content;
+        const char* addJob;
+    } cases[] = {
+        {"ema", "product=4711-K2B;;;;;;3;HW3;WS1;;^",
+         "copied; not a product text: its tag is \"ema\": only \"EMA\" in capitals marks a "
+         "product text\n"},
+        {"EMA", "Product=4711-K2B;;;;;;3;HW3;WS1;;^",
+         "copied; not a product text: its key is not \"product\" in small letters: the add job "
+         "and the check read only that key\n"},
+        {"EMA", "the product 4711-K2B^",
+         "copied; not a product text: \"product\" is not the key of an item (KEY=VALUE, items "
+         "separated by '^'): the add job and the check do not see a product\n"},
+        {"EMA", "currency=EUR^", "copied\n"},
+        {"XYZ", "Product=4711^", "copied\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(inspect(
+            fileOf({headerLine("DE"), systemLine("Server", "4711", "K2B"),
+                    productLine("4711", "K2B", {}), type95Line('1'), textLine(c.tag, c.content)})));
+        expectInReport(std::string("line 5: type 06 text, ") +
+                       std::to_string(textLine(c.tag, c.content).size()) + " characters\n");
+        const std::size_t line5 = report.find("line 5:");
+        EXPECT_NE(report.find(std::string("  add job: ") + c.addJob, line5), std::string::npos)
+            << c.content << "\n"
+            << report;
+        expectInReport(
+            "  check: 0 (not eligible for maintenance prices): no product texts (type 06, tag "
+            "EMA, key product)\n");
+    }
+}
+
+TEST_F(ConfigInspection, EndsWithTheCheckAnswerAndTheRuleThatGaveIt) {
+    ASSERT_TRUE(inspect(fileOf({headerLine("DE"), sectionLine('2'), systemLine("S", "4711", "K2B"),
+                                textLine("EMA", "product=4711-K2B^")})));
+    expectInReport(
+        "  check: 0 (not eligible for maintenance prices): a section of upgrade kind 2 (only kind "
+        "1 may carry maintenance prices), line 2\n");
+    ASSERT_TRUE(inspect(fileOf(
+        {headerLine("DE"), systemLine("S", "4711", "K2B"), textLine("EMA", "product=4711-K2B^")})));
+    expectInReport("  check: 1 (eligible for maintenance prices): product texts of one system\n");
+}
+
 TEST_F(ConfigInspection, ShowsTheRecordsOfAFileTheAddJobRejects) {
     EXPECT_FALSE(inspect(fileOf({systemLine("Server", "4711", "K2B"), headerLine("DE")})));
     EXPECT_EQ(error, "File 'order.rpt' does not have the expected header!");

@@ -4,11 +4,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "ConfigInspection.h"
+#include "EligibilityAnswer.h"
+#include "RecordFile.h"
 #include "platform/DynamicLibrary.h"
 
 namespace {
@@ -34,7 +38,9 @@ const char* const kHelp =
     "Adds hardware maintenance (HWMA) and warranty-period service (WSU) prices to a\n"
     "configuration report file and carries them into the order's text quote.\n"
     "\n"
-    "  check CONFIG                 may CONFIG carry maintenance prices?\n"
+    "  check CONFIG                 may CONFIG carry maintenance prices, and which rule\n"
+    "                               decided (the country, an upgrade section, products\n"
+    "                               of several systems, no products)\n"
     "  add CONFIG [OUTPUT]          price CONFIG into OUTPUT (without OUTPUT: in place)\n"
     "  update QUOTE PRICED [OUTPUT] write the prices of the priced configuration PRICED\n"
     "                               into QUOTE, or into OUTPUT\n"
@@ -44,13 +50,23 @@ const char* const kHelp =
     "                               what the add job does with it (loads no library)\n"
     "  --library PATH               the ROVEZIZI library to load (default: the one\n"
     "                               beside this program, then the standard search)\n"
+    "  --                           ends the options: a file name after it may start\n"
+    "                               with '-'\n"
     "\n"
-    "Exit status: 0 success, 1 the job failed (the reason on standard error),\n"
-    "2 wrong usage or the library cannot be loaded.\n";
+    "Options may stand anywhere. Exit status: 0 success, 1 the job failed (the\n"
+    "reason on standard error), 2 wrong usage, or the library cannot be loaded or\n"
+    "lacks an export.\n";
 
-int usage() {
+int usageError(const std::string& reason) {
+    std::fprintf(stderr, "rovezizi: %s\n", reason.c_str());
     std::fputs(kUsage, stderr);
     return kUsageError;
+}
+
+// The loader's own reason, on a line of its own after the message that
+// names what failed; nothing when the platform's message already says all.
+void printLoaderMessage(const std::string& message) {
+    if (!message.empty()) std::fprintf(stderr, "rovezizi: loader: %s\n", message.c_str());
 }
 
 std::string folderOf(const std::string& path) {
@@ -60,17 +76,24 @@ std::string folderOf(const std::string& path) {
 
 // The library named on the command line, else the one beside this program,
 // else whatever the standard search finds.
-rovezizi::LibraryHandle loadRovezizi(const char* named, std::string& tried) {
-    if (named != nullptr) {
+// `loaderMessages` gets the loader's text of each failed try.
+rovezizi::LibraryHandle loadRovezizi(const std::string& named, std::string& tried,
+                                     std::vector<std::string>& loaderMessages) {
+    const auto attempt = [&loaderMessages](const std::string& name) {
+        rovezizi::LibraryHandle library = rovezizi::loadLibrary(name.c_str());
+        if (library == nullptr) loaderMessages.push_back(rovezizi::loaderMessage());
+        return library;
+    };
+    if (!named.empty()) {
         tried = named;
-        return rovezizi::loadLibrary(named);
+        return attempt(named);
     }
     const std::string beside =
-        folderOf(rovezizi::modulePathOf(reinterpret_cast<const void*>(&usage))) + "ROVEZIZI";
+        folderOf(rovezizi::modulePathOf(reinterpret_cast<const void*>(&usageError))) + "ROVEZIZI";
     tried = beside;
-    if (rovezizi::LibraryHandle library = rovezizi::loadLibrary(beside.c_str())) return library;
+    if (rovezizi::LibraryHandle library = attempt(beside)) return library;
     tried += " and ROVEZIZI by the standard search";
-    return rovezizi::loadLibrary("ROVEZIZI");
+    return attempt("ROVEZIZI");
 }
 
 template <typename Function>
@@ -78,36 +101,56 @@ Function exportOf(rovezizi::LibraryHandle library, const char* name) {
     return reinterpret_cast<Function>(rovezizi::findSymbol(library, name));
 }
 
+// A job's failure: its error text, and for a pricing library that could not
+// be loaded the loader's own reason (the library's text keeps its fixed form).
 int failed(const char* errorText) {
     std::fprintf(stderr, "rovezizi: %s\n", errorText);
+    if (std::strncmp(errorText, "Unable to load DLL ", 19) == 0) {
+        printLoaderMessage(rovezizi::loaderMessage());
+    }
     return 1;
+}
+
+// The library lacks an export: it is not the library this program is for,
+// which the documentation counts with the loading errors.
+int missingExport(const char* name) {
+    std::fprintf(stderr, "rovezizi: the library has no export %s\n", name);
+    printLoaderMessage(rovezizi::loaderMessage());
+    return kUsageError;
 }
 
 const char* orInPlace(const std::vector<const char*>& files, std::size_t index) {
     return files.size() > index ? files[index] : nullptr;
 }
 
+// The rule that gave the check's answer, found by reading the file here by
+// the check's own rules; empty when the file cannot be read again (a FIFO or
+// a device is not read twice).
+std::string eligibilityReasonOf(const char* fileName) {
+    std::error_code unknown;
+    if (!std::filesystem::is_regular_file(fileName, unknown)) return std::string();
+    std::vector<rovezizi::ConfigRecord> records;
+    std::string error;
+    if (!rovezizi::readRecordFile(fileName, records, error)) return std::string();
+    return rovezizi::answerEligibility(records, fileName).reason;
+}
+
 int runCheck(rovezizi::LibraryHandle library, const std::vector<const char*>& files) {
     const auto check = exportOf<ContainsData>(library, "containsHWMA_Data");
-    if (check == nullptr) return failed("the library has no export containsHWMA_Data");
+    if (check == nullptr) return missingExport("containsHWMA_Data");
     char error[kErrorBufferSize] = {0};
     const int result = check(files[0], error, kErrorBufferSize);
     if (result < 0) return failed(error);
-    if (result == 1) {
-        std::printf("%s: eligible for maintenance prices (1)\n", files[0]);
-    } else {
-        std::printf(
-            "%s: not eligible for maintenance prices (0): a country without maintenance\n"
-            "prices, an upgrade section, products in several systems or no products at all;\n"
-            "the log tells which\n",
-            files[0]);
-    }
+    const std::string reason = eligibilityReasonOf(files[0]);
+    std::printf("%s: %s for maintenance prices (%d)%s%s\n", files[0],
+                result == 1 ? "eligible" : "not eligible", result, reason.empty() ? "" : ": ",
+                reason.c_str());
     return 0;
 }
 
 int runAdd(rovezizi::LibraryHandle library, const std::vector<const char*>& files) {
     const auto add = exportOf<AddPrices>(library, "addHWMA_Prices");
-    if (add == nullptr) return failed("the library has no export addHWMA_Prices");
+    if (add == nullptr) return missingExport("addHWMA_Prices");
     const char* output = orInPlace(files, 1);
     char error[kErrorBufferSize] = {0};
     const int result = add(files[0], output, error, kErrorBufferSize);
@@ -129,8 +172,7 @@ int runInspect(const char* fileName) {
 int runUpdate(rovezizi::LibraryHandle library, const std::vector<const char*>& files,
               const char* exportName) {
     const auto update = exportOf<UpdateQuote>(library, exportName);
-    if (update == nullptr)
-        return failed((std::string("the library has no export ") + exportName).c_str());
+    if (update == nullptr) return missingExport(exportName);
     const char* output = orInPlace(files, 2);
     char error[kErrorBufferSize] = {0};
     const int result = update(files[0], files[1], output, error, kErrorBufferSize);
@@ -144,50 +186,33 @@ int runUpdate(rovezizi::LibraryHandle library, const std::vector<const char*>& f
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* libraryName = nullptr;
-    int next = 1;
-    if (next < argc && std::strcmp(argv[next], "--help") == 0) {
+    rovezizi::CommandLine line;
+    std::string error;
+    if (!rovezizi::parseCommandLine(argc - 1, argv + 1, line, error)) return usageError(error);
+    if (line.request == rovezizi::HostRequest::help) {
         std::fputs(kUsage, stdout);
         std::fputs(kHelp, stdout);
         return 0;
     }
-    if (next < argc && std::strcmp(argv[next], "--version") == 0) {
+    if (line.request == rovezizi::HostRequest::version) {
         std::printf("rovezizi %s\n", ROVEZIZI_VERSION);
         return 0;
     }
-    if (next + 1 < argc && std::strcmp(argv[next], "--library") == 0) {
-        libraryName = argv[next + 1];
-        next += 2;
-    }
-    if (next >= argc) return usage();
-    const std::string command = argv[next++];
-    const std::vector<const char*> files(argv + next, argv + argc);
-
-    struct Command {
-        const char* name;
-        std::size_t minFiles;
-        std::size_t maxFiles;
-    };
-    static const Command commands[] = {
-        {"check", 1, 1}, {"add", 1, 2}, {"update", 2, 3}, {"price", 2, 3}, {"inspect", 1, 1}};
-    const Command* chosen = nullptr;
-    for (const Command& c : commands) {
-        if (command == c.name) chosen = &c;
-    }
-    if (chosen == nullptr || files.size() < chosen->minFiles || files.size() > chosen->maxFiles) {
-        return usage();
-    }
-    if (command == "inspect") return runInspect(files[0]);
+    std::vector<const char*> files;
+    for (const std::string& file : line.files) files.push_back(file.c_str());
+    if (line.command == "inspect") return runInspect(files[0]);
 
     std::string tried;
-    rovezizi::LibraryHandle library = loadRovezizi(libraryName, tried);
+    std::vector<std::string> loaderMessages;
+    rovezizi::LibraryHandle library = loadRovezizi(line.library, tried, loaderMessages);
     if (library == nullptr) {
         std::fprintf(stderr, "rovezizi: cannot load the ROVEZIZI library (tried %s; error %lu)\n",
                      tried.c_str(), rovezizi::lastLibraryError());
+        for (const std::string& message : loaderMessages) printLoaderMessage(message);
         return kUsageError;
     }
-    if (command == "check") return runCheck(library, files);
-    if (command == "add") return runAdd(library, files);
-    if (command == "update") return runUpdate(library, files, "updateWithHWMA_Prices2");
+    if (line.command == "check") return runCheck(library, files);
+    if (line.command == "add") return runAdd(library, files);
+    if (line.command == "update") return runUpdate(library, files, "updateWithHWMA_Prices2");
     return runUpdate(library, files, "updateWithHWMA_Prices");
 }

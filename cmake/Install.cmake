@@ -10,7 +10,8 @@
 #   bin/      ROVEZIZI.dll, HWMA_XQR_APIS.dll and its prices.csv, rovezizi.exe
 #   lib/      ROVEZIZI.lib (import library), ROVEZIZI.def, cmake/ROVEZIZI/
 #   include/  rovezizi.h
-#   examples/, doc/ (docs/*.md), README-integrators.md, demo.cmd
+#   examples/, doc/ (the integrators' documents and errors.md),
+#   README-integrators.md, demo.cmd
 # Elsewhere: lib/ holds ROVEZIZI.so, HWMA_XQR_APIS.so and its prices.csv, the
 # examples and doc/ go to share/doc/ROVEZIZI/.
 include(GNUInstallDirs)
@@ -42,13 +43,40 @@ install(FILES ${PROJECT_SOURCE_DIR}/examples/prices.csv DESTINATION ${pricing_di
 install(TARGETS rovezizi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/rovezizi.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 if(WIN32)
-    install(FILES ${PROJECT_SOURCE_DIR}/src/api/ROVEZIZI.def DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    # 32-bit: the decorated names that __stdcall hosts refer to, each mapped
+    # to its plain export; 64-bit names carry no decoration.
+    get_target_property(def_file ROVEZIZI ROVEZIZI_DECORATED_DEF)
+    if(NOT def_file)
+        set(def_file ${PROJECT_SOURCE_DIR}/src/api/ROVEZIZI.def)
+    endif()
+    install(FILES ${def_file} DESTINATION ${CMAKE_INSTALL_LIBDIR})
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/README-integrators.md DESTINATION .)
     install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/demo.cmd DESTINATION .)
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${documents_dir}/examples)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${documents_dir}/doc
-    FILES_MATCHING PATTERN "*.md")
+
+# The documents an integrator needs (the developers' pages on benchmarks and
+# fuzzing stay in the source tree), and every error text with its cause and
+# remedy: the README's table, taken from the README so that it is kept in
+# one place.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/integration.md ${PROJECT_SOURCE_DIR}/docs/formats.md
+    ${PROJECT_SOURCE_DIR}/docs/logging.md ${PROJECT_SOURCE_DIR}/docs/price-catalogue.md
+    ${PROJECT_BINARY_DIR}/package/errors.md
+    DESTINATION ${documents_dir}/doc)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/README.md)
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+if(NOT readme MATCHES "\n## When a job fails\n(.*)")
+    message(FATAL_ERROR "README.md has no section 'When a job fails'")
+endif()
+string(REGEX REPLACE "\n## .*" "" failures "${CMAKE_MATCH_1}")
+# Links from the README to docs/ point beside the page in doc/.
+string(REPLACE "](docs/" "](" failures "${failures}")
+file(WRITE ${PROJECT_BINARY_DIR}/package/errors.md
+    "# When a job fails\n\n"
+    "Every error text of the library and of the `rovezizi` host program, with its cause and "
+    "what to do (the table that the other documents call the README's table under \"When a "
+    "job fails\").\n\n${failures}")
 
 install(EXPORT ROVEZIZITargets NAMESPACE ROVEZIZI:: DESTINATION ${ROVEZIZI_PACKAGE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ROVEZIZIConfig.cmake.in

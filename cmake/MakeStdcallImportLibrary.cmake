@@ -1,7 +1,9 @@
 # Makes the import library of a 32-bit DLL whose .def file exports __stdcall
-# functions under plain names (see StdcallImportLibrary.cmake).
-# Variables: NM, DLLTOOL, DEF_FILE, DLL_NAME, IMPORT_LIBRARY, WORK (a scratch
-# folder), OBJECTS (the objects that define the functions).
+# functions under plain names (see StdcallImportLibrary.cmake), and the .def
+# file of decorated names that it is made from, for integrators' own tools.
+# Variables: NM, DLLTOOL (llvm-dlltool), DEF_FILE, DLL_NAME, IMPORT_LIBRARY,
+# DECORATED_DEF (the .def file to write), OBJECTS (the objects that define
+# the functions).
 
 # The exports of the .def file: "name @ordinal" lines after EXPORTS.
 file(STRINGS ${DEF_FILE} def_lines)
@@ -26,7 +28,13 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "${NM} failed: ${errors}")
 endif()
 
-set(def "LIBRARY ${DLL_NAME}\nEXPORTS\n")
+string(CONCAT def "; The exports of ${DLL_NAME} for __stdcall hosts: each decorated name\n"
+    "; that such a host refers to, at the ordinal of the plain name that the DLL\n"
+    "; exports. Make an import library from it with the decoration removed from\n"
+    "; the imported names (kill-at), for example:\n"
+    ";   llvm-dlltool -m i386 -k -d ROVEZIZI.def -l ROVEZIZI.lib\n"
+    ";   i686-w64-mingw32-dlltool -k -d ROVEZIZI.def -l libROVEZIZI.a\n"
+    "LIBRARY ${DLL_NAME}\nEXPORTS\n")
 foreach(export IN LISTS exports)
     string(REPLACE ":" ";" parts "${export}")
     list(GET parts 0 name)
@@ -36,16 +44,14 @@ foreach(export IN LISTS exports)
     endif()
     string(APPEND def "    ${name}@${CMAKE_MATCH_1} @${ordinal}\n")
 endforeach()
+file(WRITE ${DECORATED_DEF} "${def}")
 
-file(MAKE_DIRECTORY ${WORK})
-file(WRITE ${WORK}/decorated.def "${def}")
-# --kill-at: the library imports the plain names that the DLL exports. It is
-# made in its own folder: dlltool names internal symbols after the path given.
-get_filename_component(library_folder ${IMPORT_LIBRARY} DIRECTORY)
-get_filename_component(library_name ${IMPORT_LIBRARY} NAME)
-execute_process(COMMAND ${DLLTOOL} --dllname ${DLL_NAME} --def ${WORK}/decorated.def
-        --output-lib ${library_name} --kill-at
-    WORKING_DIRECTORY ${library_folder}
+# -k (kill-at): the library imports the plain names that the DLL exports.
+# llvm-dlltool marks its members safe for /safeseh (@feat.00), which the
+# MSVC-style linkers require by default of every 32-bit object; GNU
+# dlltool's members lack the mark.
+execute_process(COMMAND ${DLLTOOL} -m i386 -k -D ${DLL_NAME} -d ${DECORATED_DEF}
+        -l ${IMPORT_LIBRARY}
     RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${DLLTOOL} failed: ${errors}")

@@ -14,6 +14,9 @@
 #ifndef ROVEZIZI_H
 #define ROVEZIZI_H
 
+/* The calling convention of the four functions (and of the pricing
+ * library's entry points that ROVEZIZI calls): __stdcall on 32-bit Windows,
+ * the platform's only convention elsewhere. */
 #if defined(_WIN32) && !defined(_WIN64)
 #define ROVEZIZI_CALL __stdcall
 #else

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 bool holdsSomething(const char* buffer, std::int32_t size) {
@@ -28,4 +28,4 @@ void writeBufferText(std::string_view text, char* buffer, std::int32_t size) {
     buffer[count] = '\0';
 }
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 
 // Texts written into a caller's buffer of `size` bytes. A null buffer or a
 // size of 0 or less is a buffer that holds nothing, not even a zero.
@@ -19,6 +19,6 @@ bool fitsBuffer(std::string_view text, const char* buffer, std::int32_t size);
 // is longer; never writes past the buffer.
 void writeBufferText(std::string_view text, char* buffer, std::int32_t size);
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr
 
 #endif

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 TEST(BufferText, WritesWithinTheSizeGivenAndCutsOnlyWhenAsked) {
@@ -44,4 +44,4 @@ TEST(BufferText, NullBuffersHoldNothing) {
 }
 
 }  // namespace
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

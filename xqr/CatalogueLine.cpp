@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 bool isBlank(char c) {
@@ -112,4 +112,4 @@ bool splitCatalogueLine(char* line, std::size_t length, std::vector<CatalogueFie
     }
 }
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

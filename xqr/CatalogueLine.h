@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 
 // One field of a price catalogue line. `text` is the field without its
 // quotes (a quote written twice inside them stands for one) or, for a field
@@ -32,6 +32,6 @@ struct CatalogueField {
 bool splitCatalogueLine(char* line, std::size_t length, std::vector<CatalogueField>& fields,
                         std::string& problem);
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr
 
 #endif

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 // The fields of a line shown as text: quoted ones in <angle brackets>.
@@ -85,4 +85,4 @@ TEST(CatalogueLine, TellsWhichFieldIsMalformed) {
 }
 
 }  // namespace
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

@@ -1,6 +1,6 @@
 #include "xqr/CatalogueLocation.h"
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 
 std::string catalogueFileName(const char* variableValue, const std::string& libraryFile) {
     if (variableValue != nullptr && variableValue[0] != '\0') return variableValue;
@@ -10,4 +10,4 @@ std::string catalogueFileName(const char* variableValue, const std::string& libr
     return libraryFile.substr(0, separator + 1) + kDefaultCatalogueName;
 }
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 
 // The environment variable that names the price catalogue file.
 inline constexpr const char* kCatalogueVariable = "HWMA_XQR_PRICES";
@@ -18,6 +18,6 @@ inline constexpr const char* kDefaultCatalogueName = "prices.csv";
 // Gives an empty name when neither tells a file.
 std::string catalogueFileName(const char* variableValue, const std::string& libraryFile);
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr
 
 #endif

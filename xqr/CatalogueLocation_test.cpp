@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 TEST(CatalogueLocation, TheVariableWinsOverTheFileBesideTheLibrary) {
@@ -25,4 +25,4 @@ TEST(CatalogueLocation, TheVariableWinsOverTheFileBesideTheLibrary) {
 }
 
 }  // namespace
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

@@ -1,25 +1,36 @@
 // The entry points of the stand-in pricing library: the pricing library's
 // calling contract, answered from the price catalogue.
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
-#include "platform/CallingConvention.h"
 #include "platform/DynamicLibrary.h"
+#include "rovezizi.h"
 #include "xqr/BufferText.h"
 #include "xqr/CatalogueLocation.h"
 #include "xqr/PriceCatalogue.h"
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 // Any address inside this library tells the library's own file.
 const char kAddressInLibrary = 0;
 
+// Reads the catalogue; a catalogue that cannot be used is also reported on
+// standard error, once: the currency call, the first of every job, has no
+// error buffer, so its caller could never show the file and line.
+PriceCatalogue readCatalogue() {
+    PriceCatalogue read = PriceCatalogue::read(
+        catalogueFileName(std::getenv(kCatalogueVariable), modulePathOf(&kAddressInLibrary)));
+    if (!read.problem().empty())
+        std::fprintf(stderr, "HWMA_XQR_APIS: %s\n", read.problem().c_str());
+    return read;
+}
+
 // Read at the first call of the process and kept until it ends.
 const PriceCatalogue& catalogue() {
-    static const PriceCatalogue instance = PriceCatalogue::read(
-        catalogueFileName(std::getenv(kCatalogueVariable), modulePathOf(&kAddressInLibrary)));
+    static const PriceCatalogue instance = readCatalogue();
     return instance;
 }
 
@@ -38,45 +49,45 @@ int unexpectedFailure(char* error, int errorSize) {
 }
 
 }  // namespace
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr
 
 extern "C" {
 
-XQR_EXPORT int ROVEZIZI_STDCALL getCurrencySymbols(const char* country, const char* language,
-                                                   char* currency, char* thousand, char* decimal) {
+XQR_EXPORT int ROVEZIZI_CALL getCurrencySymbols(const char* country, const char* language,
+                                                char* currency, char* thousand, char* decimal) {
     try {
-        return rovezizi::catalogue().currencySymbols(country, language, currency, thousand,
-                                                     decimal);
+        return rovezizi::xqr::catalogue().currencySymbols(country, language, currency, thousand,
+                                                          decimal);
     } catch (...) {
         return -1;
     }
 }
 
-XQR_EXPORT int ROVEZIZI_STDCALL getProductHWMA_Price(const char* country, const char* pb,
-                                                     const char* /*third*/, const char* type,
-                                                     const char* model, const char* hwmaLevel,
-                                                     const char* wsuLevel, char* hwmaPrice,
-                                                     int hwmaSize, char* wsuPrice, int wsuSize,
-                                                     char* error, int errorSize) {
+XQR_EXPORT int ROVEZIZI_CALL getProductHWMA_Price(const char* country, const char* pb,
+                                                  const char* /*third*/, const char* type,
+                                                  const char* model, const char* hwmaLevel,
+                                                  const char* wsuLevel, char* hwmaPrice,
+                                                  int hwmaSize, char* wsuPrice, int wsuSize,
+                                                  char* error, int errorSize) {
     try {
-        return rovezizi::catalogue().productPrices(country, pb, type, model, hwmaLevel, wsuLevel,
-                                                   hwmaPrice, hwmaSize, wsuPrice, wsuSize, error,
-                                                   errorSize);
+        return rovezizi::xqr::catalogue().productPrices(country, pb, type, model, hwmaLevel,
+                                                        wsuLevel, hwmaPrice, hwmaSize, wsuPrice,
+                                                        wsuSize, error, errorSize);
     } catch (...) {
-        return rovezizi::unexpectedFailure(error, errorSize);
+        return rovezizi::xqr::unexpectedFailure(error, errorSize);
     }
 }
 
-XQR_EXPORT int ROVEZIZI_STDCALL getFeatureHWMA_Price(const char* country, const char* pb,
-                                                     const char* /*third*/, const char* type,
-                                                     const char* model, const char* featureList,
-                                                     const char* level, char* price, int priceSize,
-                                                     char* error, int errorSize) {
+XQR_EXPORT int ROVEZIZI_CALL getFeatureHWMA_Price(const char* country, const char* pb,
+                                                  const char* /*third*/, const char* type,
+                                                  const char* model, const char* featureList,
+                                                  const char* level, char* price, int priceSize,
+                                                  char* error, int errorSize) {
     try {
-        return rovezizi::catalogue().featurePrices(country, pb, type, model, featureList, level,
-                                                   price, priceSize, error, errorSize);
+        return rovezizi::xqr::catalogue().featurePrices(country, pb, type, model, featureList,
+                                                        level, price, priceSize, error, errorSize);
     } catch (...) {
-        return rovezizi::unexpectedFailure(error, errorSize);
+        return rovezizi::xqr::unexpectedFailure(error, errorSize);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "platform/DynamicLibrary.h"
 #include "pricing/PriceService.h"
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 struct LoadedCopy {
@@ -82,7 +82,12 @@ TEST(StandInLibrary, WithoutACatalogueEveryCallFailsNamingTheFileItLookedFor) {
                                  (std::filesystem::path(copy.folder) / "prices.csv").string() +
                                  "' cannot be read";
     char currency[10], thousand[10], decimal[80];
+    // The currency call has no error buffer: the reason goes to standard
+    // error, once per process.
+    testing::internal::CaptureStderr();
     EXPECT_EQ(copy.currency("DE", "D", currency, thousand, decimal), -1);
+    EXPECT_EQ(copy.currency("DE", "D", currency, thousand, decimal), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "HWMA_XQR_APIS: " + expected + "\n");
     char prices[5120], error[512];
     EXPECT_EQ(copy.product("DE", "PB1", "", "4711", "K2B", "L1", "W1", prices, sizeof prices,
                            prices, 100, error, sizeof error),
@@ -95,4 +100,4 @@ TEST(StandInLibrary, WithoutACatalogueEveryCallFailsNamingTheFileItLookedFor) {
 }
 
 }  // namespace
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

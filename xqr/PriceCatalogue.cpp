@@ -10,7 +10,7 @@
 #include "xqr/BufferText.h"
 #include "xqr/CatalogueLine.h"
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 // The columns of each row kind: its name, how many keys follow it, and how
@@ -177,6 +177,15 @@ PriceCatalogue::PriceCatalogue(const std::string& fileName, std::vector<char> co
     : fileName_(fileName), content_(std::move(content)) {}
 
 PriceCatalogue PriceCatalogue::read(const std::string& fileName) {
+    // Only a regular file is opened: a FIFO would wait for a writer, and a
+    // device may never end.
+    std::error_code unknownStatus;
+    const std::filesystem::file_status status = std::filesystem::status(fileName, unknownStatus);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        PriceCatalogue unread(fileName, std::vector<char>());
+        unread.problem_ = placeOf(fileName, 0) + " cannot be read";
+        return unread;
+    }
     std::ifstream file(fileName, std::ios::binary);
     std::vector<char> content;
     constexpr std::size_t kChunk = std::size_t{1} << 20;
@@ -476,4 +485,4 @@ std::int32_t PriceCatalogue::featurePrices(const char* country, const char* pb, 
                    errorSize);
 }
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 
 struct CatalogueField;
 
@@ -24,7 +24,8 @@ struct CatalogueField;
 // answers every call with a failure naming the file (and the line).
 class PriceCatalogue {
 public:
-    // Reads and indexes the catalogue file `fileName`.
+    // Reads and indexes the catalogue file `fileName`. Anything but a regular
+    // file (a folder, a FIFO, a device) is not opened and cannot be read.
     static PriceCatalogue read(const std::string& fileName);
 
     // Indexes `content` as the catalogue's text; `fileName` only names it in
@@ -110,6 +111,6 @@ private:
     std::vector<std::uint8_t> masks_[kKindCount];
 };
 
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr
 
 #endif

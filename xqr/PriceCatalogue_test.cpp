@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 
-namespace rovezizi {
+namespace rovezizi::xqr {
 namespace {
 
 constexpr std::size_t kGuard = 8;
@@ -322,5 +323,19 @@ TEST_F(PriceCatalogueFile, ReadsTheFileOrSaysItCannot) {
     EXPECT_EQ(PriceCatalogue::read("empty.csv").problem(), "");
 }
 
+// A catalogue that is no regular file is refused before it is opened: a FIFO
+// without a writer would hold every job, a device would be read for ever.
+TEST_F(PriceCatalogueFile, RefusesAnythingButARegularFile) {
+    // Where FIFOs can be made, devices are files of their own kind too (not
+    // so under Wine, whose /dev/null reads as an empty regular file).
+    if (std::system("mkfifo prices.fifo 2>/dev/null") != 0) {
+        GTEST_SKIP() << "no FIFOs here";
+    }
+    EXPECT_EQ(PriceCatalogue::read("prices.fifo").problem(),
+              "price catalogue 'prices.fifo' cannot be read");
+    EXPECT_EQ(PriceCatalogue::read("/dev/zero").problem(),
+              "price catalogue '/dev/zero' cannot be read");
+}
+
 }  // namespace
-}  // namespace rovezizi
+}  // namespace rovezizi::xqr

@@ -15,6 +15,8 @@
 namespace rovezizi {
 namespace {
 
+using xqr::PriceCatalogue;
+
 constexpr std::size_t kFeatures = 9;
 
 std::string machineType(std::size_t machine) {

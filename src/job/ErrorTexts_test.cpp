@@ -11,16 +11,24 @@
 namespace rovezizi {
 namespace {
 
-// The texts in code spans of the first column of the README's table under
-// "When a job fails".
+// The texts in code spans of the first column of the README's first table
+// under "When a job fails" (the host program's own messages follow in a
+// table of their own).
 std::set<std::string> readmeErrorTexts() {
     std::ifstream readme(ROVEZIZI_README);
     std::set<std::string> texts;
     std::string line;
     bool inSection = false;
+    bool inTable = false;
     while (std::getline(readme, line)) {
         if (line.rfind("## ", 0) == 0) inSection = line == "## When a job fails";
-        if (!inSection || line.rfind("| `", 0) != 0) continue;
+        if (!inSection) continue;
+        if (line.rfind("|", 0) == 0) {
+            inTable = true;
+        } else if (inTable) {
+            break;
+        }
+        if (line.rfind("| `", 0) != 0) continue;
         const std::string cell = line.substr(2, line.find(" | ", 2) - 2);
         for (std::size_t open = cell.find('`'); open != std::string::npos;) {
             const std::size_t close = cell.find('`', open + 1);

@@ -22,6 +22,12 @@ void* findSymbol(LibraryHandle library, const char* name);
 // (GetLastError on Windows, errno elsewhere).
 unsigned long lastLibraryError();
 
+// The dynamic loader's own text for the last failed load or lookup of this
+// thread, in any module of the process (POSIX dlerror: "NAME: cannot open
+// shared object file: ..."), then forgotten; empty when there is none or the
+// platform gives only the code (Windows).
+std::string loaderMessage();
+
 // The full file name of the loaded module (library or program) that holds
 // `address`; empty when it cannot be told.
 std::string modulePathOf(const void* address);

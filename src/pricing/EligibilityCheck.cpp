@@ -1,16 +1,12 @@
 // The eligibility check: may this configuration carry maintenance prices?
 #include "pricing/EligibilityCheck.h"
 
-#include <set>
 #include <string>
 
 #include "job/JobFrame.h"
 #include "log/DiagnosticLog.h"
-#include "pricing/EnabledCountries.h"
-#include "pricing/ProductTextRecord.h"
+#include "pricing/EligibilityRules.h"
 #include "records/ConfigRecord.h"
-#include "records/HeaderRecord.h"
-#include "records/SectionRecord.h"
 
 namespace rovezizi {
 namespace {
@@ -26,11 +22,9 @@ int checkEligibility(JobState& job, const char* fileName) {
     frame.enter("Pemx_HWMA::containsHWMA_Data(" + quotedName(fileName) + ") entry.\n");
 
     bool checkFailed = false;
-    std::set<std::int32_t> systemsWithProducts;
+    EligibilityRules rules;
     std::ifstream input;
     if (job.openInput(fileName, input)) {
-        std::int32_t system = 0;
-        std::int32_t lastWithProducts = -1;
         ConfigRecord record;
         while (!checkFailed && !job.hasError() && job.readRecord(input, record)) {
             const int type = record.typeCode();
@@ -38,48 +32,28 @@ int checkEligibility(JobState& job, const char* fileName) {
                 job.reportBadHeader(fileName);
                 continue;
             }
-            switch (type) {
-                case 0: {
-                    const std::string country = HeaderRecord(record).countryCode();
-                    if (!isEnabledCountry(country)) {
-                        ROVEZIZI_LOGF("Not enabled for Country Code ('%s').\n", country.c_str());
-                        checkFailed = true;
-                    }
-                    break;
-                }
-                case 1: {
-                    const int kind = SectionRecord(record).sectionKind();
-                    if (kind != 1) {
-                        ROVEZIZI_LOGF(
-                            "Not enabled for Upgrades. Config contains a section  ('%d').\n", kind);
-                        checkFailed = true;
-                    }
-                    break;
-                }
-                case 6:
-                    // A system's products follow each other: one insert each.
-                    if (system != lastWithProducts && isProductTextRecord(record)) {
-                        systemsWithProducts.insert(system);
-                        lastWithProducts = system;
-                    }
-                    break;
-                case 7:
-                    ++system;
-                    break;
-                default:
-                    break;
-            }
+            checkFailed = !rules.take(record, type);
         }
         if (!checkFailed) job.checkReadComplete(input, fileName);
     }
 
     int result = 0;
-    if (!job.hasError() && !checkFailed) {
-        result = static_cast<int>(systemsWithProducts.size());
-        if (result > 1) {
-            ROVEZIZI_LOG("Not enabled for multiple systems having hwma data.");
-            result = 0;
+    if (!job.hasError()) {
+        switch (rules.reason()) {
+            case EligibilityReason::countryNotEnabled:
+                ROVEZIZI_LOGF("Not enabled for Country Code ('%s').\n", rules.country().c_str());
+                break;
+            case EligibilityReason::upgradeSection:
+                ROVEZIZI_LOGF("Not enabled for Upgrades. Config contains a section  ('%d').\n",
+                              rules.sectionKind());
+                break;
+            case EligibilityReason::severalSystems:
+                ROVEZIZI_LOG("Not enabled for multiple systems having hwma data.");
+                break;
+            default:
+                break;
         }
+        result = rules.answer();
     }
     return frame.finish(result);
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "job/JobState.h"
-#include "platform/CallingConvention.h"
 #include "platform/Status.h"
+#include "rovezizi.h"
 
 namespace rovezizi {
 
@@ -19,15 +19,13 @@ inline constexpr const char* kPriceLibraryName = "HWMA_XQR_APIS";
 //     hwma price, its size, wsu price, its size, error, its size);
 // getFeatureHWMA_Price(country, pb, third, type, model, feature list, level,
 //     prices, their size, error, its size).
-using CurrencySymbolsFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, char*, char*,
-                                                       char*);
-using ProductPriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
-                                                    const char*, const char*, const char*,
-                                                    const char*, char*, int, char*, int, char*,
-                                                    int);
-using FeaturePriceFunction = int(ROVEZIZI_STDCALL*)(const char*, const char*, const char*,
-                                                    const char*, const char*, const char*,
-                                                    const char*, char*, int, char*, int);
+using CurrencySymbolsFunction = int(ROVEZIZI_CALL*)(const char*, const char*, char*, char*, char*);
+using ProductPriceFunction = int(ROVEZIZI_CALL*)(const char*, const char*, const char*, const char*,
+                                                 const char*, const char*, const char*, char*, int,
+                                                 char*, int, char*, int);
+using FeaturePriceFunction = int(ROVEZIZI_CALL*)(const char*, const char*, const char*, const char*,
+                                                 const char*, const char*, const char*, char*, int,
+                                                 char*, int);
 
 // The sizes of the buffers handed to the pricing library.
 inline constexpr std::size_t kCurrencySymbolSize = 10;

@@ -30,11 +30,53 @@ endfunction()
 host(0 "eligible for maintenance prices \\(1\\)" check single-system.rpt)
 host(0 "not eligible for maintenance prices \\(0\\)" check upgrade.rpt)
 host(0 "not eligible for maintenance prices \\(0\\)" check order.rpt)
+# The check says which rule gave its answer, without the log.
+host(0 "^single-system.rpt: eligible for maintenance prices \\(1\\): product texts of one system\n$"
+    check single-system.rpt)
+host(0 "^upgrade.rpt: not eligible for maintenance prices \\(0\\): a section of upgrade kind 2"
+    check upgrade.rpt)
+host(0 "^order.rpt: not eligible for maintenance prices \\(0\\): product texts of 2 systems: in system 1 and in system 2\n$"
+    check order.rpt)
+# The demo's one-system order: the check applies to it, and it prices.
+host(0 "^storage-order.rpt: eligible for maintenance prices \\(1\\)" check storage-order.rpt)
+host(0 "1 system priced in the quote; written to storage-priced.txt"
+    price storage-quote.txt storage-order.rpt storage-priced.txt)
+expect_in(storage-priced.txt "0022     Maintenance service, 4 years             3.360,00   OTC")
+expect_in(storage-priced.txt "            Extended HWMA                         3.360,00 EUR")
+host(0 "\n  check: 0 \\(not eligible for maintenance prices\\): product texts of 2 systems"
+    inspect order.rpt)
 host(1 "rovezizi: File 'quote.txt' does not have the expected header!" check quote.txt)
 host(1 "rovezizi: Unable to open file missing.rpt" check missing.rpt)
 host(2 "usage: rovezizi" check)
 host(2 "usage: rovezizi" frobnicate order.rpt)
 host(0 "rovezizi [0-9]+\\.[0-9]+\\.[0-9]+" --version)
+
+# Options wherever they stand; every usage error names what was wrong on one
+# line before the usage block.
+host(0 "check CONFIG" add order.rpt --help)
+host(0 "check CONFIG" check --help)
+host(0 "rovezizi [0-9]+\\.[0-9]+\\.[0-9]+" check order.rpt --version)
+if(EXISTS ${WORK}/--help)
+    message(FATAL_ERROR "add order.rpt --help wrote a file named --help")
+endif()
+host(2 "^rovezizi: check takes 1 file \\(CONFIG\\), 0 given\nusage: rovezizi" check)
+host(2 "^rovezizi: unknown command 'frobnicate'\nusage: rovezizi" frobnicate order.rpt)
+host(2 "^rovezizi: no command given\nusage: rovezizi")
+host(2 "^rovezizi: --library needs the path of a library\nusage: rovezizi" check order.rpt --library)
+host(2 "^rovezizi: unknown option '-v' \\(a file name that starts with '-' goes after '--'\\)\nusage: rovezizi"
+    check -v order.rpt)
+host(1 "rovezizi: Unable to open file --help" check -- --help)
+host(2 "^rovezizi: cannot load the ROVEZIZI library \\(tried no-such-library; error [0-9]+\\)"
+    --library no-such-library check order.rpt)
+if(NOT EMULATOR)
+    # The loader's own reason follows on a line of its own.
+    host(2 "\nrovezizi: loader: no-such-library.so: cannot open shared object file"
+        --library no-such-library check order.rpt)
+    # A library without the exports is the wrong library: exit status 2.
+    get_filename_component(bin ${PROGRAM} DIRECTORY)
+    host(2 "^rovezizi: the library has no export containsHWMA_Data\n"
+        --library ${bin}/HWMA_XQR_APIS check order.rpt)
+endif()
 
 # inspect reads the file itself: it needs no library, not even a loadable one.
 host(0 "line 5: type 08 product, 39 characters\n    2-5       machine type       \"4711\"" inspect order.rpt)
@@ -63,3 +105,11 @@ expect_in(new.txt "            Extended HWMA                        11.060,00 EU
 host(0 "2 systems priced in the quote; written to quote.txt" price quote.txt order.rpt)
 expect_in(quote.txt "            Extended HWMA                         7.260,00 EUR")
 expect_in(order.rpt$$$ "product=4712-K2B;STORE;5309-M14-0022;;L;1;4;HW3;WS1;980.00;150.00^feature=3003;4;45.00^")
+
+# A malformed catalogue: the currency call cannot say why, so the stand-in
+# names the file and line on standard error before the host's message.
+file(WRITE ${WORK}/broken.csv "currency,DE,*,1,EUR,.,\",\"\nproduct,DE,PB4410,4711\n")
+set(ENV{HWMA_XQR_PRICES} broken.csv)
+host(1 "HWMA_XQR_APIS: price catalogue 'broken.csv' line 2: a product row has [^\n]*\nrovezizi: the XQR api does not report errors\n"
+    add order.rpt broken.rpt)
+unset(ENV{HWMA_XQR_PRICES})

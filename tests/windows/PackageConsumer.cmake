@@ -36,8 +36,8 @@ file(COPY ${program_files} ${EXAMPLES}/order.rpt ${EXAMPLES}/single-system.rpt
 if(EMULATOR)
     set(program ${EMULATOR} ${WORK}/run/consumer.exe)
 else()
-    # The stand-in pricing library is found on the library path.
-    set(program ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${WORK}/prefix/lib ${WORK}/run/consumer)
+    # No library path: the program's own run path must find both libraries.
+    set(program ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${WORK}/run/consumer)
 endif()
 execute_process(COMMAND ${program} WORKING_DIRECTORY ${WORK}/run
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)

@@ -32,6 +32,11 @@ unsigned long lastLibraryError() {
     return lastError;
 }
 
+std::string loaderMessage() {
+    const char* message = dlerror();
+    return message == nullptr ? std::string() : std::string(message);
+}
+
 std::string modulePathOf(const void* address) {
     Dl_info info{};
     if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return std::string();

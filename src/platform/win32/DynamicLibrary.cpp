@@ -76,6 +76,10 @@ unsigned long lastLibraryError() {
     return GetLastError();
 }
 
+std::string loaderMessage() {
+    return std::string();
+}
+
 std::string modulePathOf(const void* address) {
     HMODULE module = nullptr;
     if (!GetModuleHandleExA(

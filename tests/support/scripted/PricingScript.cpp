@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CallingConvention.h"
+#include "rovezizi.h"
 
 namespace rovezizi::test {
 namespace {
@@ -182,9 +182,9 @@ XQR_SCRIPT_EXPORT int xqrScript_callHadNullPointer(int index) {
     return call != nullptr && call->nullPointer ? 1 : 0;
 }
 
-XQR_SCRIPT_EXPORT int ROVEZIZI_STDCALL getCurrencySymbols(const char* country, const char* language,
-                                                          char* currency, char* thousand,
-                                                          char* decimal) {
+XQR_SCRIPT_EXPORT int ROVEZIZI_CALL getCurrencySymbols(const char* country, const char* language,
+                                                       char* currency, char* thousand,
+                                                       char* decimal) {
     record(PricingFunction::currency, {country, language}, {}, {currency, thousand, decimal});
     const ScriptedAnswer& answer = script().currency;
     char* const buffers[] = {currency, thousand, decimal};
@@ -195,10 +195,12 @@ XQR_SCRIPT_EXPORT int ROVEZIZI_STDCALL getCurrencySymbols(const char* country, c
 }
 
 #ifndef XQR_SCRIPT_WITHOUT_PRODUCT
-XQR_SCRIPT_EXPORT int ROVEZIZI_STDCALL getProductHWMA_Price(
-    const char* country, const char* pb, const char* third, const char* type, const char* model,
-    const char* hwmaLevel, const char* wsuLevel, char* hwmaPrice, int hwmaSize, char* wsuPrice,
-    int wsuSize, char* error, int errorSize) {
+XQR_SCRIPT_EXPORT int ROVEZIZI_CALL getProductHWMA_Price(const char* country, const char* pb,
+                                                         const char* third, const char* type,
+                                                         const char* model, const char* hwmaLevel,
+                                                         const char* wsuLevel, char* hwmaPrice,
+                                                         int hwmaSize, char* wsuPrice, int wsuSize,
+                                                         char* error, int errorSize) {
     record(PricingFunction::product, {country, pb, third, type, model, hwmaLevel, wsuLevel},
            {hwmaSize, wsuSize, errorSize}, {hwmaPrice, wsuPrice, error});
     const ScriptedAnswer answer = nextAnswer(script().products, script().productDefault);
@@ -210,10 +212,12 @@ XQR_SCRIPT_EXPORT int ROVEZIZI_STDCALL getProductHWMA_Price(
 #endif
 
 #ifndef XQR_SCRIPT_WITHOUT_FEATURE
-XQR_SCRIPT_EXPORT int ROVEZIZI_STDCALL
-getFeatureHWMA_Price(const char* country, const char* pb, const char* third, const char* type,
-                     const char* model, const char* featureList, const char* level, char* price,
-                     int priceSize, char* error, int errorSize) {
+XQR_SCRIPT_EXPORT int ROVEZIZI_CALL getFeatureHWMA_Price(const char* country, const char* pb,
+                                                         const char* third, const char* type,
+                                                         const char* model, const char* featureList,
+                                                         const char* level, char* price,
+                                                         int priceSize, char* error,
+                                                         int errorSize) {
     record(PricingFunction::feature, {country, pb, third, type, model, featureList, level},
            {priceSize, errorSize}, {price, error});
     const ScriptedAnswer answer = nextAnswer(script().features, script().featureDefault);

@@ -1,0 +1,65 @@
+#ifndef ROVEZIZI_PRICING_ELIGIBILITYRULES_H
+#define ROVEZIZI_PRICING_ELIGIBILITYRULES_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/ConfigRecord.h"
+
+namespace rovezizi {
+
+// Why a configuration may or may not carry maintenance prices.
+enum class EligibilityReason {
+    eligible,           // products of exactly one system
+    countryNotEnabled,  // the header's country has no maintenance prices
+    upgradeSection,     // a section of an upgrade kind
+    severalSystems,     // product texts in two or more systems
+    noProducts,         // no product text at all
+};
+
+// The eligibility check's rules, in one place for the check itself and for
+// the host program, which tells people which rule decided: the header's
+// country must be an enabled one, every section must be of kind 1, and the
+// product texts must all belong to one system (those before the first
+// system record count as system 0). The header check of the first record is
+// the caller's; the rules read nothing but the records they are given.
+class EligibilityRules {
+public:
+    // Applies the rules to `record`, whose type code is `type`, in file
+    // order. Gives false when the record fails the check (a header of a
+    // country without maintenance prices, a section of an upgrade kind): the
+    // check stops reading there. Once false, it stays false.
+    bool take(const ConfigRecord& record, int type);
+
+    // The check's answer for the records taken so far: 1 for products of
+    // exactly one system, 0 otherwise.
+    int answer() const { return reason() == EligibilityReason::eligible ? 1 : 0; }
+    EligibilityReason reason() const;
+
+    // The header's country code as the check compared it (trimmed).
+    const std::string& country() const { return country_; }
+    // The kind of the section that failed the check (2, 3, or 4 for any
+    // other character), 0 while none did.
+    int sectionKind() const { return sectionKind_; }
+    // The systems that hold product texts, each once, in the order met.
+    const std::vector<std::int32_t>& systemsWithProducts() const { return systemsWithProducts_; }
+
+private:
+    bool failed_ = false;
+    EligibilityReason failedBy_ = EligibilityReason::eligible;
+    std::string country_;
+    int sectionKind_ = 0;
+    std::int32_t system_ = 0;
+    std::vector<std::int32_t> systemsWithProducts_;
+};
+
+// The reason for people, one sentence without a final full stop, such as
+// "the country 'US' of the header has no maintenance prices" or "product
+// texts of 2 systems: before the first system record and in system 1"
+// (systems are numbered by their system records, from 1).
+std::string eligibilityReasonText(const EligibilityRules& rules);
+
+}  // namespace rovezizi
+
+#endif
