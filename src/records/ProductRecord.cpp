@@ -1,55 +1,53 @@
 #include "records/ProductRecord.h"
 
-#include "records/FieldCodecs.h"
+#include "records/RecordLayouts.h"
 
 namespace rovezizi {
 
-namespace {
+ProductRecord::ProductRecord(const ConfigRecord& record) : KindRecord(kProductLayout, record) {}
 
-bool isProductCode(int code) {
-    return code == 8 || code == 25 || code == 26;
+ProductRecord::ProductRecord(const std::string& line) : KindRecord(kProductLayout) {
+    kindFromLine(*this, line, kProductLayout);
 }
 
-}  // namespace
-
-ProductRecord::ProductRecord(const ConfigRecord& record) {
-    convertEntries(record, isProductCode(record.typeCode()), kTypeCode);
-}
-
-ProductRecord::ProductRecord(const std::string& line) {
-    assignEntryLine(line);
-}
-
-ProductRecord::ProductRecord(int typeCode) {
-    makeBlankOfType(kHeaderLength, typeCode);
+ProductRecord::ProductRecord(int typeCode) : KindRecord(kProductLayout) {
+    makeBlankOfKind(*this, kProductLayout, kProductLayout.entries.headerLength);
+    setTypeCode(typeCode);
 }
 
 ProductRecord::ProductRecord(int typeCode, const std::string& machineType, const std::string& model,
                              std::uint32_t number)
     : ProductRecord(typeCode) {
-    setMachineType(machineType);
-    setModel(model);
-    setNumber(number);
+    writeText(*this, kProductLayout, productFields::machineType, machineType);
+    writeText(*this, kProductLayout, productFields::model, model);
+    writeNumber(*this, kProductLayout, productFields::number, number);
 }
 
 std::string ProductRecord::machineType() const {
-    return textField(*this, 2, 4);
-}
-void ProductRecord::setMachineType(const std::string& type) {
-    setLeftField(*this, 2, 4, type);
+    return readText(*this, kProductLayout, productFields::machineType);
 }
 std::string ProductRecord::model() const {
-    return textField(*this, 7, 3);
-}
-void ProductRecord::setModel(const std::string& model) {
-    setLeftField(*this, 7, 3, model);
+    return readText(*this, kProductLayout, productFields::model);
 }
 
-std::uint32_t ProductRecord::number() const {
-    return numberField(*this, 10, 5);
+bool ProductRecord::entryCodeAndQuantity(std::size_t index, std::string& code,
+                                         std::uint32_t& quantity) const {
+    std::size_t column = 0;
+    if (!entryStart(*this, kProductLayout, index, column)) return false;
+    code = readText(*this, kProductLayout, productFields::featureCode, column);
+    quantity = readNumber(*this, kProductLayout, productFields::quantity, column);
+    return true;
 }
-void ProductRecord::setNumber(std::uint32_t value) {
-    setNumberField(*this, 10, 5, value);
+
+void ProductRecord::addFeature(const std::string& code, std::uint32_t quantity) {
+    std::size_t index = 0;
+    std::size_t column = 0;
+    if (!appendBlankEntry(*this, kProductLayout, index) ||
+        !entryStart(*this, kProductLayout, index, column)) {
+        return;
+    }
+    writeText(*this, kProductLayout, productFields::featureCode, code, column);
+    writeNumber(*this, kProductLayout, productFields::quantity, quantity, column);
 }
 
 }  // namespace rovezizi
