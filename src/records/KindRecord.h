@@ -56,11 +56,11 @@ protected:
     explicit KindRecord(const RecordLayout& layout) : layout_(&layout) {}
 
 private:
-    const FieldLayout* field(const std::string& name) const;
+    const FieldLayout* named(const std::string& name) const;
     // The entry's start, when the entry exists and `name` is one of its
     // fields.
-    const FieldLayout* entryField(std::size_t index, const std::string& name,
-                                  std::size_t& column) const;
+    const FieldLayout* namedInEntry(std::size_t index, const std::string& name,
+                                    std::size_t& column) const;
 
     const RecordLayout* layout_;
 };

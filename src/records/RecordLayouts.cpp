@@ -53,32 +53,78 @@ constexpr RecordLayout alsoTaking(RecordLayout layout, int from, int to) {
 // ---- The kinds the jobs read ---------------------------------------------
 
 constexpr FieldLayout kHeaderFields[] = {
-    headerFields::number,     headerFields::firstDate, headerFields::pbCode,
-    headerFields::textAt20,   headerFields::textAt32,  headerFields::textAt34,
-    headerFields::digitAt38,  headerFields::codeAt39,  headerFields::digitAt40,
-    headerFields::headerText, headerFields::digitAt92, headerFields::secondDate,
-    headerFields::textAt123,  headerFields::textAt132, headerFields::country,
-    headerFields::language,   headerFields::codeAt165, headerFields::codeAt166,
+    number("number", 2, 2),
+    date("first date", 4),
+    readByJobs(leftText("PB code", 12, 8)),
+    leftText("text at 20", 20, 12),
+    leftText("text at 32", 32, 2),
+    leftText("text at 34", 34, 3),
+    digit("digit at 38", 38, "12", 1, 0, "0123456789"),
+    code("code at 39", 39, " 012"),
+    digit("digit at 40", 40, " 12", 0, 3, " 123456789"),
+    leftText("header text", 41, 40),
+    digit("digit at 92", 92, "1234", 1, 0, " 123456789"),
+    date("second date", 93),
+    leftText("text at 123", 123, 9),
+    leftText("text at 132", 132, 8),
+    readByJobs(leftText("country", 140, 2)),
+    // Read as three columns, written as two.
+    readByJobs(writtenOver(leftText("language", 142, 3), 2)),
+    code("code at 165", 165, " 0"),
+    code("code at 166", 166, " 0"),
 };
-constexpr FieldLayout kSectionFields[] = {sectionFields::kind, sectionFields::text};
-constexpr FieldLayout kTextFields[] = {textFields::recordLength, textFields::textAt6,
-                                       textFields::tag, textFields::content};
+constexpr FieldLayout kSectionFields[] = {
+    readByJobs(digit("section kind", 2, "123", 1, 4, "0123456789")),
+    rawText("section text", 3, 40),
+};
+constexpr FieldLayout kTextFields[] = {
+    filledWith(number("record length", 2, 4), '0'),
+    leftText("text at 6", 6, 3),
+    readByJobs(leftText("tag", 9, 3)),
+    readByJobs(rawTail("text", 12)),
+};
 constexpr FieldLayout kSystemFields[] = {
-    systemFields::number, systemFields::description,  systemFields::machineType,
-    systemFields::model,  systemFields::typeAndModel, systemFields::textAt60,
+    optionalNumber("number", 2, 3),
+    readByJobs(leftText("description", 5, 40)),
+    leftText("machine type", 53, 4),
+    rightText("model", 57, 3),
+    readByJobs(leftText("type and model", 53, 7)),
+    leftText("text at 60", 60, 9),
 };
-constexpr FieldLayout kProductFields[] = {productFields::machineType, productFields::model,
-                                          productFields::number};
-constexpr FieldLayout kProductEntryFields[] = {productFields::featureCode, productFields::quantity};
+constexpr FieldLayout kProductFields[] = {
+    readByJobs(leftText("machine type", 2, 4)),
+    readByJobs(leftText("model", 7, 3)),
+    number("number", 10, 5),
+};
+constexpr FieldLayout kProductEntryFields[] = {
+    ledBy(leftText("feature code", 0, 7), ""),
+    ledBy(number("quantity", 7, 5), " x "),
+};
 constexpr FieldLayout kType95Fields[] = {
-    type95Fields::machineType,      type95Fields::model,     type95Fields::identifier,
-    type95Fields::secondIdentifier, type95Fields::textAt37,  type95Fields::codeAt48,
-    type95Fields::codeAt49,         type95Fields::textAt50,  type95Fields::textAt54,
-    type95Fields::column61,         type95Fields::textAt62,  type95Fields::textAt66,
-    type95Fields::textAt75,         type95Fields::dateAt82,  type95Fields::dateAt90,
-    type95Fields::codeAt98,         type95Fields::textAt99,  type95Fields::numberAt102,
-    type95Fields::codeAt105,        type95Fields::textAt123, type95Fields::textAt126,
-    type95Fields::textAt129,        type95Fields::textAt133, type95Fields::tail,
+    leftText("machine type", 2, 4),
+    leftText("model", 6, 3),
+    leftText("identifier", 19, 9),
+    leftText("second identifier", 28, 9),
+    leftText("text at 37", 37, 9),
+    code("code at 48", 48, "YNAU "),
+    code("code at 49", 49, "ST "),
+    leftText("text at 50", 50, 4),
+    leftText("text at 54", 54, 7),
+    readByJobs(code("column 61", 61, " 012")),
+    leftText("text at 62", 62, 4),
+    leftText("text at 66", 66, 9),
+    leftText("text at 75", 75, 7),
+    date("date at 82", 82),
+    date("date at 90", 90),
+    code("code at 98", 98, "IUOS "),
+    leftText("text at 99", 99, 2),
+    optionalNumber("number at 102", 102, 3),
+    code("code at 105", 105, " ABCIM"),
+    rightText("text at 123", 123, 3),
+    rightText("text at 126", 126, 3),
+    leftText("text at 129", 129, 4),
+    leftText("text at 133", 133, 3),
+    tail("tail", 142),
 };
 
 // ---- The kinds only the inspector reads -----------------------------------
@@ -103,8 +149,8 @@ constexpr FieldLayout kMachineFields19[] = {
     character("character at 16", 16),
 };
 constexpr FieldLayout kFeatureWithCharacter[] = {
-    productFields::featureCode,
-    productFields::quantity,
+    kProductEntryFields[0],
+    kProductEntryFields[1],
     character("character", 12),
 };
 constexpr FieldLayout kType38Fields[] = {
@@ -115,8 +161,8 @@ constexpr FieldLayout kType38Fields[] = {
     character("character at 15", 15),
 };
 constexpr FieldLayout kType38EntryFields[] = {
-    productFields::featureCode,
-    productFields::quantity,
+    kProductEntryFields[0],
+    kProductEntryFields[1],
     ledBy(enumeratedDigit("digit", 12), ", digit "),
 };
 constexpr FieldLayout kType47Fields[] = {
@@ -257,25 +303,25 @@ constexpr RecordLayout kType99Layout =
 
 }  // namespace
 
-const RecordLayout kHeaderLayout =
+constexpr RecordLayout kHeaderLayout =
     accepting(kind("header", 0, 311, kHeaderFields), Acceptance::CutOrFill);
 
-const RecordLayout kSectionLayout =
+constexpr RecordLayout kSectionLayout =
     blankAs(kind("section", 1, 85, kSectionFields), BlankShape::Fixed, "1");
 
-const RecordLayout kTextLayout = [] {
+constexpr RecordLayout kTextLayout = [] {
     RecordLayout layout = blankAs(kind("text", 6, 0, kTextFields), BlankShape::SourceLength);
     layout.blankPrefix = 13;
     return layout;
 }();
 
-const RecordLayout kSystemLayout = kind("system", 7, 85, kSystemFields);
+constexpr RecordLayout kSystemLayout = kind("system", 7, 85, kSystemFields);
 
-const RecordLayout kProductLayout = alsoTaking(
+constexpr RecordLayout kProductLayout = alsoTaking(
     withEntries(kind("product", 8, 0, kProductFields), 15, 12, "feature", kProductEntryFields), 25,
     26);
 
-const RecordLayout kType95Layout =
+constexpr RecordLayout kType95Layout =
     blankAs(kind("type 95", 95, 186, kType95Fields), BlankShape::AtLeast);
 
 namespace {

@@ -4,18 +4,28 @@
 
 namespace rovezizi {
 
+namespace {
+
+// The section field called `name`.
+const FieldLayout& field(const char* name) {
+    return fieldOf(kSectionLayout, name);
+}
+
+}  // namespace
+
 SectionRecord::SectionRecord(const ConfigRecord& record) : KindRecord(kSectionLayout, record) {}
 
 SectionRecord::SectionRecord(int sectionKind, const std::string& sectionText)
     : KindRecord(kSectionLayout) {
     makeBlankOfKind(*this, kSectionLayout, kLength);
-    writeNumber(*this, kSectionLayout, sectionFields::kind,
+    writeNumber(*this, kSectionLayout, field("section kind"),
                 static_cast<std::uint32_t>(sectionKind));
-    writeText(*this, kSectionLayout, sectionFields::text, sectionText);
+    writeText(*this, kSectionLayout, field("section text"), sectionText);
 }
 
 int SectionRecord::sectionKind() const {
-    return static_cast<int>(readNumber(*this, kSectionLayout, sectionFields::kind));
+    static const FieldLayout& sectionKindField = field("section kind");
+    return static_cast<int>(readNumber(*this, kSectionLayout, sectionKindField));
 }
 
 }  // namespace rovezizi

@@ -4,23 +4,34 @@
 
 namespace rovezizi {
 
+namespace {
+
+// The system field called `name`.
+const FieldLayout& field(const char* name) {
+    return fieldOf(kSystemLayout, name);
+}
+
+}  // namespace
+
 SystemRecord::SystemRecord(const ConfigRecord& record) : KindRecord(kSystemLayout, record) {}
 
 SystemRecord::SystemRecord(const std::string& description, const std::string& machineType,
                            const std::string& model, const std::string& textAt60)
     : KindRecord(kSystemLayout) {
     makeBlankOfKind(*this, kSystemLayout, kLength);
-    writeText(*this, kSystemLayout, systemFields::description, description);
-    writeText(*this, kSystemLayout, systemFields::machineType, machineType);
-    writeText(*this, kSystemLayout, systemFields::model, model);
-    writeText(*this, kSystemLayout, systemFields::textAt60, textAt60);
+    writeText(*this, kSystemLayout, field("description"), description);
+    writeText(*this, kSystemLayout, field("machine type"), machineType);
+    writeText(*this, kSystemLayout, field("model"), model);
+    writeText(*this, kSystemLayout, field("text at 60"), textAt60);
 }
 
 std::string SystemRecord::description() const {
-    return readText(*this, kSystemLayout, systemFields::description);
+    static const FieldLayout& descriptionField = field("description");
+    return readText(*this, kSystemLayout, descriptionField);
 }
 std::string SystemRecord::typeAndModel() const {
-    return readText(*this, kSystemLayout, systemFields::typeAndModel);
+    static const FieldLayout& typeAndModelField = field("type and model");
+    return readText(*this, kSystemLayout, typeAndModelField);
 }
 
 }  // namespace rovezizi

@@ -7,6 +7,11 @@ namespace rovezizi {
 
 namespace {
 
+// The type 95 field called `name`.
+const FieldLayout& field(const char* name) {
+    return fieldOf(kType95Layout, name);
+}
+
 bool holdsMoreThanZeros(const std::string& text) {
     return text.find_first_not_of(" 0") != std::string::npos;
 }
@@ -23,10 +28,10 @@ Type95Record::Type95Record(bool identifierSwitch, bool shortRecord, const std::s
                            const std::string& model, const std::string& tail)
     : KindRecord(kType95Layout) {
     makeBlankOfKind(*this, kType95Layout, shortRecord ? kLength : kLongLength);
-    if (!identifierSwitch) setZeroFilled(*this, type95Fields::secondIdentifier, std::string());
-    writeText(*this, kType95Layout, type95Fields::machineType, machineType);
-    writeText(*this, kType95Layout, type95Fields::model, model);
-    writeText(*this, kType95Layout, type95Fields::tail, tail);
+    if (!identifierSwitch) setZeroFilled(*this, field("second identifier"), std::string());
+    writeText(*this, kType95Layout, field("machine type"), machineType);
+    writeText(*this, kType95Layout, field("model"), model);
+    writeText(*this, kType95Layout, field("tail"), tail);
 }
 
 bool Type95Record::isColumn61One() const {
@@ -36,22 +41,23 @@ bool Type95Record::isColumn61NotZero() const {
     return column61() != '0';
 }
 char Type95Record::column61() const {
-    return readCharacter(*this, type95Fields::column61);
+    static const FieldLayout& column61Field = field("column 61");
+    return readCharacter(*this, column61Field);
 }
 
 void Type95Record::setIdentifier(const std::string& text, bool zeroFilled) {
     if (zeroFilled && holdsMoreThanZeros(text)) {
-        setZeroFilled(*this, type95Fields::identifier, text);
+        setZeroFilled(*this, field("identifier"), text);
     } else {
-        writeText(*this, kType95Layout, type95Fields::identifier, text);
+        writeText(*this, kType95Layout, field("identifier"), text);
     }
 }
 
 void Type95Record::setSecondIdentifier(const std::string& text, bool leftJustified) {
     if (leftJustified) {
-        writeText(*this, kType95Layout, type95Fields::secondIdentifier, text);
+        writeText(*this, kType95Layout, field("second identifier"), text);
     } else {
-        setZeroFilled(*this, type95Fields::secondIdentifier, text);
+        setZeroFilled(*this, field("second identifier"), text);
     }
 }
 
