@@ -4,15 +4,6 @@
 
 namespace rovezizi {
 
-namespace {
-
-// The product field called `name`.
-const FieldLayout& field(const char* name) {
-    return fieldOf(kProductLayout, name);
-}
-
-}  // namespace
-
 ProductRecord::ProductRecord(const ConfigRecord& record) : KindRecord(kProductLayout, record) {}
 
 ProductRecord::ProductRecord(const std::string& line) : KindRecord(kProductLayout) {
@@ -27,24 +18,24 @@ ProductRecord::ProductRecord(int typeCode) : KindRecord(kProductLayout) {
 ProductRecord::ProductRecord(int typeCode, const std::string& machineType, const std::string& model,
                              std::uint32_t number)
     : ProductRecord(typeCode) {
-    writeText(*this, kProductLayout, field("machine type"), machineType);
-    writeText(*this, kProductLayout, field("model"), model);
-    writeNumber(*this, kProductLayout, field("number"), number);
+    writeText(*this, kProductLayout, fieldOf(kProductLayout, "machine type"), machineType);
+    writeText(*this, kProductLayout, fieldOf(kProductLayout, "model"), model);
+    writeNumber(*this, kProductLayout, fieldOf(kProductLayout, "number"), number);
 }
 
 std::string ProductRecord::machineType() const {
-    static const FieldLayout& machineTypeField = field("machine type");
+    static const FieldLayout& machineTypeField = fieldOf(kProductLayout, "machine type");
     return readText(*this, kProductLayout, machineTypeField);
 }
 std::string ProductRecord::model() const {
-    static const FieldLayout& modelField = field("model");
+    static const FieldLayout& modelField = fieldOf(kProductLayout, "model");
     return readText(*this, kProductLayout, modelField);
 }
 
 bool ProductRecord::entryCodeAndQuantity(std::size_t index, std::string& code,
                                          std::uint32_t& quantity) const {
-    static const FieldLayout& featureCodeField = field("feature code");
-    static const FieldLayout& quantityField = field("quantity");
+    static const FieldLayout& featureCodeField = fieldOf(kProductLayout, "feature code");
+    static const FieldLayout& quantityField = fieldOf(kProductLayout, "quantity");
     std::size_t column = 0;
     if (!entryStart(*this, kProductLayout, index, column)) return false;
     code = readText(*this, kProductLayout, featureCodeField, column);
@@ -59,8 +50,8 @@ void ProductRecord::addFeature(const std::string& code, std::uint32_t quantity) 
         !entryStart(*this, kProductLayout, index, column)) {
         return;
     }
-    writeText(*this, kProductLayout, field("feature code"), code, column);
-    writeNumber(*this, kProductLayout, field("quantity"), quantity, column);
+    writeText(*this, kProductLayout, fieldOf(kProductLayout, "feature code"), code, column);
+    writeNumber(*this, kProductLayout, fieldOf(kProductLayout, "quantity"), quantity, column);
 }
 
 }  // namespace rovezizi

@@ -7,34 +7,26 @@
 
 namespace rovezizi {
 
-namespace {
-
-// The text field called `name`.
-const FieldLayout& field(const char* name) {
-    return fieldOf(kTextLayout, name);
-}
-
-}  // namespace
-
 TextRecord::TextRecord(const ConfigRecord& record) : KindRecord(kTextLayout, record) {}
 
 TextRecord::TextRecord(const std::string& text, const std::string& tag) : KindRecord(kTextLayout) {
-    const std::size_t length = field("text").column + text.size();
+    const std::size_t length = fieldOf(kTextLayout, "text").column + text.size();
     makeBlankOfKind(*this, kTextLayout, length);
-    writeNumber(*this, kTextLayout, field("record length"), static_cast<std::uint32_t>(length));
-    writeText(*this, kTextLayout, field("text at 6"), "001");
-    writeText(*this, kTextLayout, field("tag"), tag);
-    writeText(*this, kTextLayout, field("text"), text);
+    writeNumber(*this, kTextLayout, fieldOf(kTextLayout, "record length"),
+                static_cast<std::uint32_t>(length));
+    writeText(*this, kTextLayout, fieldOf(kTextLayout, "text at 6"), "001");
+    writeText(*this, kTextLayout, fieldOf(kTextLayout, "tag"), tag);
+    writeText(*this, kTextLayout, fieldOf(kTextLayout, "text"), text);
 }
 
 // Every job asks the tag and the text of every text record: the fields are
 // looked up once.
 std::string_view TextRecord::tagViewOf(const ConfigRecord& record) {
-    static const FieldLayout& tagField = field("tag");
+    static const FieldLayout& tagField = fieldOf(kTextLayout, "tag");
     return textView(record, tagField.column, tagField.width);
 }
 std::string_view TextRecord::contentViewOf(const ConfigRecord& record) {
-    static const FieldLayout& textField = field("text");
+    static const FieldLayout& textField = fieldOf(kTextLayout, "text");
     return rawTextView(record, textField.column, std::string::npos);
 }
 

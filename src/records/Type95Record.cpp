@@ -7,11 +7,6 @@ namespace rovezizi {
 
 namespace {
 
-// The type 95 field called `name`.
-const FieldLayout& field(const char* name) {
-    return fieldOf(kType95Layout, name);
-}
-
 bool holdsMoreThanZeros(const std::string& text) {
     return text.find_first_not_of(" 0") != std::string::npos;
 }
@@ -28,10 +23,11 @@ Type95Record::Type95Record(bool identifierSwitch, bool shortRecord, const std::s
                            const std::string& model, const std::string& tail)
     : KindRecord(kType95Layout) {
     makeBlankOfKind(*this, kType95Layout, shortRecord ? kLength : kLongLength);
-    if (!identifierSwitch) setZeroFilled(*this, field("second identifier"), std::string());
-    writeText(*this, kType95Layout, field("machine type"), machineType);
-    writeText(*this, kType95Layout, field("model"), model);
-    writeText(*this, kType95Layout, field("tail"), tail);
+    if (!identifierSwitch)
+        setZeroFilled(*this, fieldOf(kType95Layout, "second identifier"), std::string());
+    writeText(*this, kType95Layout, fieldOf(kType95Layout, "machine type"), machineType);
+    writeText(*this, kType95Layout, fieldOf(kType95Layout, "model"), model);
+    writeText(*this, kType95Layout, fieldOf(kType95Layout, "tail"), tail);
 }
 
 bool Type95Record::isColumn61One() const {
@@ -41,23 +37,23 @@ bool Type95Record::isColumn61NotZero() const {
     return column61() != '0';
 }
 char Type95Record::column61() const {
-    static const FieldLayout& column61Field = field("column 61");
+    static const FieldLayout& column61Field = fieldOf(kType95Layout, "column 61");
     return readCharacter(*this, column61Field);
 }
 
 void Type95Record::setIdentifier(const std::string& text, bool zeroFilled) {
     if (zeroFilled && holdsMoreThanZeros(text)) {
-        setZeroFilled(*this, field("identifier"), text);
+        setZeroFilled(*this, fieldOf(kType95Layout, "identifier"), text);
     } else {
-        writeText(*this, kType95Layout, field("identifier"), text);
+        writeText(*this, kType95Layout, fieldOf(kType95Layout, "identifier"), text);
     }
 }
 
 void Type95Record::setSecondIdentifier(const std::string& text, bool leftJustified) {
     if (leftJustified) {
-        writeText(*this, kType95Layout, field("second identifier"), text);
+        writeText(*this, kType95Layout, fieldOf(kType95Layout, "second identifier"), text);
     } else {
-        setZeroFilled(*this, field("second identifier"), text);
+        setZeroFilled(*this, fieldOf(kType95Layout, "second identifier"), text);
     }
 }
 
