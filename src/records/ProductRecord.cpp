@@ -18,18 +18,16 @@ ProductRecord::ProductRecord(int typeCode) : KindRecord(kProductLayout) {
 ProductRecord::ProductRecord(int typeCode, const std::string& machineType, const std::string& model,
                              std::uint32_t number)
     : ProductRecord(typeCode) {
-    writeText(*this, kProductLayout, fieldOf(kProductLayout, "machine type"), machineType);
-    writeText(*this, kProductLayout, fieldOf(kProductLayout, "model"), model);
-    writeNumber(*this, kProductLayout, fieldOf(kProductLayout, "number"), number);
+    setTextOf("machine type", machineType);
+    setTextOf("model", model);
+    setNumberOf("number", number);
 }
 
 std::string ProductRecord::machineType() const {
-    static const FieldLayout& machineTypeField = fieldOf(kProductLayout, "machine type");
-    return readText(*this, kProductLayout, machineTypeField);
+    return textOf("machine type");
 }
 std::string ProductRecord::model() const {
-    static const FieldLayout& modelField = fieldOf(kProductLayout, "model");
-    return readText(*this, kProductLayout, modelField);
+    return textOf("model");
 }
 
 bool ProductRecord::entryCodeAndQuantity(std::size_t index, std::string& code,
@@ -45,13 +43,9 @@ bool ProductRecord::entryCodeAndQuantity(std::size_t index, std::string& code,
 
 void ProductRecord::addFeature(const std::string& code, std::uint32_t quantity) {
     std::size_t index = 0;
-    std::size_t column = 0;
-    if (!appendBlankEntry(*this, kProductLayout, index) ||
-        !entryStart(*this, kProductLayout, index, column)) {
-        return;
-    }
-    writeText(*this, kProductLayout, fieldOf(kProductLayout, "feature code"), code, column);
-    writeNumber(*this, kProductLayout, fieldOf(kProductLayout, "quantity"), quantity, column);
+    if (!addEntry(index)) return;
+    setEntryTextOf(index, "feature code", code);
+    setEntryNumberOf(index, "quantity", quantity);
 }
 
 }  // namespace rovezizi

@@ -10,19 +10,17 @@ SystemRecord::SystemRecord(const std::string& description, const std::string& ma
                            const std::string& model, const std::string& textAt60)
     : KindRecord(kSystemLayout) {
     makeBlankOfKind(*this, kSystemLayout, kLength);
-    writeText(*this, kSystemLayout, fieldOf(kSystemLayout, "description"), description);
-    writeText(*this, kSystemLayout, fieldOf(kSystemLayout, "machine type"), machineType);
-    writeText(*this, kSystemLayout, fieldOf(kSystemLayout, "model"), model);
-    writeText(*this, kSystemLayout, fieldOf(kSystemLayout, "text at 60"), textAt60);
+    setTextOf("description", description);
+    setTextOf("machine type", machineType);
+    setTextOf("model", model);
+    setTextOf("text at 60", textAt60);
 }
 
 std::string SystemRecord::description() const {
-    static const FieldLayout& descriptionField = fieldOf(kSystemLayout, "description");
-    return readText(*this, kSystemLayout, descriptionField);
+    return textOf("description");
 }
 std::string SystemRecord::typeAndModel() const {
-    static const FieldLayout& typeAndModelField = fieldOf(kSystemLayout, "type and model");
-    return readText(*this, kSystemLayout, typeAndModelField);
+    return textOf("type and model");
 }
 
 }  // namespace rovezizi

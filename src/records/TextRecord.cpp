@@ -12,11 +12,10 @@ TextRecord::TextRecord(const ConfigRecord& record) : KindRecord(kTextLayout, rec
 TextRecord::TextRecord(const std::string& text, const std::string& tag) : KindRecord(kTextLayout) {
     const std::size_t length = fieldOf(kTextLayout, "text").column + text.size();
     makeBlankOfKind(*this, kTextLayout, length);
-    writeNumber(*this, kTextLayout, fieldOf(kTextLayout, "record length"),
-                static_cast<std::uint32_t>(length));
-    writeText(*this, kTextLayout, fieldOf(kTextLayout, "text at 6"), "001");
-    writeText(*this, kTextLayout, fieldOf(kTextLayout, "tag"), tag);
-    writeText(*this, kTextLayout, fieldOf(kTextLayout, "text"), text);
+    setNumberOf("record length", static_cast<std::uint32_t>(length));
+    setTextOf("text at 6", "001");
+    setTextOf("tag", tag);
+    setTextOf("text", text);
 }
 
 // Every job asks the tag and the text of every text record: the fields are

@@ -25,9 +25,9 @@ Type95Record::Type95Record(bool identifierSwitch, bool shortRecord, const std::s
     makeBlankOfKind(*this, kType95Layout, shortRecord ? kLength : kLongLength);
     if (!identifierSwitch)
         setZeroFilled(*this, fieldOf(kType95Layout, "second identifier"), std::string());
-    writeText(*this, kType95Layout, fieldOf(kType95Layout, "machine type"), machineType);
-    writeText(*this, kType95Layout, fieldOf(kType95Layout, "model"), model);
-    writeText(*this, kType95Layout, fieldOf(kType95Layout, "tail"), tail);
+    setTextOf("machine type", machineType);
+    setTextOf("model", model);
+    setTextOf("tail", tail);
 }
 
 bool Type95Record::isColumn61One() const {
@@ -45,13 +45,13 @@ void Type95Record::setIdentifier(const std::string& text, bool zeroFilled) {
     if (zeroFilled && holdsMoreThanZeros(text)) {
         setZeroFilled(*this, fieldOf(kType95Layout, "identifier"), text);
     } else {
-        writeText(*this, kType95Layout, fieldOf(kType95Layout, "identifier"), text);
+        setTextOf("identifier", text);
     }
 }
 
 void Type95Record::setSecondIdentifier(const std::string& text, bool leftJustified) {
     if (leftJustified) {
-        writeText(*this, kType95Layout, fieldOf(kType95Layout, "second identifier"), text);
+        setTextOf("second identifier", text);
     } else {
         setZeroFilled(*this, fieldOf(kType95Layout, "second identifier"), text);
     }
