@@ -1,5 +1,6 @@
 #include "records/ProductRecord.h"
 
+#include "records/FieldCodecs.h"
 #include "records/RecordLayouts.h"
 
 namespace rovezizi {
@@ -30,14 +31,18 @@ std::string ProductRecord::model() const {
     return textOf("model");
 }
 
+// The kept machine's features are read entry by entry for every product it
+// prices: the fields are looked up once and read by their codecs directly.
 bool ProductRecord::entryCodeAndQuantity(std::size_t index, std::string& code,
                                          std::uint32_t& quantity) const {
-    static const FieldLayout& featureCodeField = fieldOf(kProductLayout, "feature code");
+    static const FieldLayout& codeField = fieldOf(kProductLayout, "feature code");
     static const FieldLayout& quantityField = fieldOf(kProductLayout, "quantity");
+    static const EntryLayout entries{kProductLayout.entries.headerLength,
+                                     kProductLayout.entries.entryLength};
     std::size_t column = 0;
-    if (!entryStart(*this, kProductLayout, index, column)) return false;
-    code = readText(*this, kProductLayout, featureCodeField, column);
-    quantity = readNumber(*this, kProductLayout, quantityField, column);
+    if (!entryColumn(*this, entries, index, column)) return false;
+    code = textField(*this, column + codeField.column, codeField.width);
+    quantity = numberField(*this, column + quantityField.column, quantityField.width);
     return true;
 }
 
