@@ -119,7 +119,7 @@ TEST(SectionRecord, SectionKindIsOneToThreeOrFour) {
     EXPECT_EQ(built.textOf("section text"), padded("  Upgrade", 40));
 }
 
-TEST(ClassificationRecord, ClassAndNameGoTogether) {
+TEST(ClassificationKind, ClassAndNameGoTogether) {
     KindRecord record = blankOf(3, 25);
     record.setCharacterOf("security class", '1');
     EXPECT_EQ(wholeText(record), "031Confidential          ");
@@ -130,7 +130,7 @@ TEST(ClassificationRecord, ClassAndNameGoTogether) {
     EXPECT_EQ(record.textOf("class name"), "Unclassified");
 }
 
-TEST(DescriptionRecord, ValueConstructorsSetDescriptionNumberAndDigits) {
+TEST(DescriptionKind, ValueConstructorsSetDescriptionNumberAndDigits) {
     // A description record as its value constructors lay it out: the
     // description with its two switches, the number, then the digits.
     const auto described = [](const std::string& text, bool fixedLength, bool mark,
@@ -400,7 +400,7 @@ void addFeature(KindRecord& record, const std::string& code, std::uint32_t quant
     record.setEntryNumberOf(index, "quantity", quantity);
 }
 
-TEST(Type38Record, DigitsOfHeaderAndEntries) {
+TEST(Type38Kind, DigitsOfHeaderAndEntries) {
     KindRecord record = type38('Q', "9406", "520", 77, 1);
     EXPECT_EQ(wholeText(record), padded("3894065201   77Q", 35));
     EXPECT_EQ(record.kindWord(), 77u);
@@ -456,7 +456,7 @@ TEST(Type38Record, DigitsOfHeaderAndEntries) {
     EXPECT_EQ(withoutCharacter.characterOf("character at 15"), ' ');
 }
 
-TEST(Type78Record, EntriesHaveTheRecordsWidth) {
+TEST(Type78Kind, EntriesHaveTheRecordsWidth) {
     KindRecord record = blankOf(78, 19);
     record.setNumberOf("digit at 2", 1);
     record.setNumberOf("digit at 3", 2);
@@ -496,7 +496,7 @@ TEST(Type78Record, EntriesHaveTheRecordsWidth) {
     EXPECT_EQ(record.numberOf("digit at 3"), 1u);
 }
 
-TEST(Type97Record, TheTailStartsAfterTheText) {
+TEST(Type97Kind, TheTailStartsAfterTheText) {
     KindRecord record = blankOf(97, 23 + 4);
     record.setNumberOf("number", 5);
     record.setCharacterOf("code at 5", 'Y');

@@ -129,8 +129,9 @@ const FieldLayout* fieldNamed(const RecordLayout& layout, const std::string& nam
 // 0, width 0) that reads an empty text and writes nothing.
 const FieldLayout& fieldOf(const RecordLayout& layout, const std::string& name);
 
-// Where a field lies in one record: its column and width there (a variable
-// width resolved through the record's own width field). Width 0: to the end.
+// Where a field lies in one record: its column and width there, a variable
+// width resolved through the record's own width field. (The families that
+// run to the end of the record read past the width.)
 struct FieldSpan {
     std::size_t column = 0;
     std::size_t width = 0;
@@ -153,16 +154,19 @@ std::uint32_t readNumber(const ConfigRecord& record, const RecordLayout& layout,
 // The character at the field's column (every one-column family).
 char readCharacter(const ConfigRecord& record, const FieldLayout& field, std::size_t column = 0);
 
+// Texts into the text families (a tail lengthens the record for a longer
+// text, a description is written fixed and marked).
 bool writeText(ConfigRecord& record, const RecordLayout& layout, const FieldLayout& field,
                const std::string& text, std::size_t column = 0);
+// Numbers into the number families; a digit outside 0-9 changes nothing.
 bool writeNumber(ConfigRecord& record, const RecordLayout& layout, const FieldLayout& field,
                  std::uint32_t value, std::size_t column = 0);
 // Code: stored only when allowed, and true then; character: any but the
 // zero character (ignored), always true; security class: '1' confidential,
 // '0' unclassified, false for any other character.
 bool writeCharacter(ConfigRecord& record, const FieldLayout& field, char c, std::size_t column = 0);
-// A description field with its two switches (see setDescriptionField);
-// writeText writes it fixed and marked. False for another family.
+// A description field with its two switches (see setDescriptionField).
+// False for another family.
 bool writeDescription(ConfigRecord& record, const FieldLayout& field, const std::string& text,
                       bool fixedLength, bool mark);
 
@@ -176,6 +180,7 @@ bool runsToEnd(FieldFamily family);
 
 // The entry length of the record (w included); 0 for kinds without entries.
 std::size_t entryLengthIn(const ConfigRecord& record, const RecordLayout& layout);
+// The number of whole entries before the end of the record's text.
 std::size_t entryCountIn(const ConfigRecord& record, const RecordLayout& layout);
 // True when entry `index` exists; then `column` is where it starts.
 bool entryStart(const ConfigRecord& record, const RecordLayout& layout, std::size_t index,
@@ -200,113 +205,6 @@ void makeBlankOfKind(ConfigRecord& target, const RecordLayout& layout, std::size
 // the line holds), typed with the kind's code unless the kind keeps the
 // line's own code.
 void kindFromLine(ConfigRecord& target, const std::string& line, const RecordLayout& layout);
-
-// ---- Building the tables ------------------------------------------------
-// One maker per family, and the modifiers that the few special fields need.
-namespace fields {
-
-constexpr FieldLayout make(const char* name, std::size_t column, std::size_t width,
-                           FieldFamily family) {
-    FieldLayout field;
-    field.name = name;
-    field.column = column;
-    field.width = width;
-    field.family = family;
-    return field;
-}
-constexpr FieldLayout number(const char* name, std::size_t column, std::size_t width,
-                             char fill = ' ') {
-    FieldLayout field = make(name, column, width, FieldFamily::Number);
-    field.fill = fill;
-    return field;
-}
-constexpr FieldLayout optionalNumber(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::OptionalNumber);
-}
-constexpr FieldLayout date(const char* name, std::size_t column) {
-    return make(name, column, 8, FieldFamily::Date);
-}
-constexpr FieldLayout leftText(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::LeftText);
-}
-constexpr FieldLayout rightText(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::RightText);
-}
-constexpr FieldLayout rawText(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::RawText);
-}
-constexpr FieldLayout tail(const char* name, std::size_t column) {
-    return make(name, column, 0, FieldFamily::Tail);
-}
-constexpr FieldLayout rawTail(const char* name, std::size_t column) {
-    return make(name, column, 0, FieldFamily::RawTail);
-}
-constexpr FieldLayout description(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::Description);
-}
-constexpr FieldLayout code(const char* name, std::size_t column, const char* allowed) {
-    FieldLayout field = make(name, column, 1, FieldFamily::Code);
-    field.codes = allowed;
-    return field;
-}
-constexpr FieldLayout character(const char* name, std::size_t column) {
-    return make(name, column, 1, FieldFamily::Character);
-}
-constexpr FieldLayout securityClass(const char* name, std::size_t column) {
-    return make(name, column, 1, FieldFamily::SecurityClass);
-}
-// Reads `readMap` as firstValue, firstValue + 1, ..., anything else as
-// `otherValue`; writes writeMap[value] for 0-9.
-constexpr FieldLayout digit(const char* name, std::size_t column, const char* readMap,
-                            int firstValue, int otherValue, const char* writeMap) {
-    FieldLayout field = make(name, column, 1, FieldFamily::Digit);
-    field.codes = readMap;
-    field.firstValue = firstValue;
-    field.otherValue = otherValue;
-    field.writeMap = writeMap;
-    return field;
-}
-// Written '1' for 1, '2' for 2, else a space; read as digit() reads.
-constexpr FieldLayout enumeratedDigit(const char* name, std::size_t column,
-                                      const char* readMap = "12", int firstValue = 1,
-                                      int otherValue = 0) {
-    FieldLayout field = make(name, column, 1, FieldFamily::EnumeratedDigit);
-    field.codes = readMap;
-    field.firstValue = firstValue;
-    field.otherValue = otherValue;
-    return field;
-}
-
-constexpr FieldLayout readByJobs(FieldLayout field) {
-    field.readByJobs = true;
-    return field;
-}
-constexpr FieldLayout filledWith(FieldLayout field, char fill) {
-    field.fill = fill;
-    return field;
-}
-constexpr FieldLayout writtenOver(FieldLayout field, std::size_t width) {
-    field.writeWidth = width;
-    return field;
-}
-constexpr FieldLayout ofVariableWidth(FieldLayout field) {
-    field.variableWidth = true;
-    return field;
-}
-constexpr FieldLayout afterVariableWidth(FieldLayout field) {
-    field.afterVariableWidth = true;
-    return field;
-}
-constexpr FieldLayout keepingKindWord(FieldLayout field) {
-    field.keepsKindWord = true;
-    return field;
-}
-constexpr FieldLayout ledBy(FieldLayout field, const char* lead) {
-    field.lead = lead;
-    return field;
-}
-
-}  // namespace fields
 
 }  // namespace rovezizi
 
