@@ -115,13 +115,9 @@ FieldSpan spanOf(const ConfigRecord& record, const RecordLayout& layout, const F
 std::string readText(const ConfigRecord& record, const RecordLayout& layout,
                      const FieldLayout& field, std::size_t column) {
     const FieldSpan span = shifted(record, layout, field, column);
-    switch (field.family) {
-        case FieldFamily::RawText:
-        case FieldFamily::RawTail:
-            return rawTextField(record, span.column, readWidth(field, span));
-        default:
-            return textField(record, span.column, readWidth(field, span));
-    }
+    const bool raw = field.family == FieldFamily::RawText || field.family == FieldFamily::RawTail;
+    const std::size_t width = readWidth(field, span);
+    return raw ? rawTextField(record, span.column, width) : textField(record, span.column, width);
 }
 
 std::uint32_t readNumber(const ConfigRecord& record, const RecordLayout& layout,
