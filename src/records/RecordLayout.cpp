@@ -27,6 +27,18 @@ FieldSpan shifted(const ConfigRecord& record, const RecordLayout& layout, const 
     return span;
 }
 
+// The variable width w of a blank record of the kind: the blank value of its
+// width field, 0 for none.
+std::size_t blankWidth(const RecordLayout& layout) {
+    if (layout.widthField == nullptr) return 0;
+    for (std::size_t i = 0; i < layout.blankValueCount; ++i) {
+        if (std::strcmp(layout.blankValues[i].field, layout.widthField->name) == 0) {
+            return layout.blankValues[i].value;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 const char* familyName(FieldFamily family) {
@@ -246,10 +258,17 @@ bool appendBlankEntry(ConfigRecord& record, const RecordLayout& layout, std::siz
 void makeBlankOfKind(ConfigRecord& target, const RecordLayout& layout, std::size_t length) {
     target.makeBlank(length);
     target.setKindWord(0);
-    const std::size_t room = target.length() > 2 ? target.length() - 2 : 0;
-    const std::size_t start = std::min(room, std::strlen(layout.blankStart));
-    if (start > 0) std::memcpy(target.mutableText() + 2, layout.blankStart, start);
     target.setTypeCode(layout.typeCode);
+    for (std::size_t i = 0; i < layout.blankValueCount; ++i) {
+        const FieldDefault& blank = layout.blankValues[i];
+        const FieldLayout* field = fieldNamed(layout, blank.field);
+        if (field == nullptr) continue;
+        if (readsCharacter(field->family)) {
+            writeCharacter(target, *field, static_cast<char>(blank.value));
+        } else {
+            writeNumber(target, layout, *field, blank.value);
+        }
+    }
 }
 
 bool convertToKind(ConfigRecord& target, const ConfigRecord& source, const RecordLayout& layout) {
@@ -275,7 +294,7 @@ bool convertToKind(ConfigRecord& target, const ConfigRecord& source, const Recor
             break;
         case BlankShape::WholeEntries: {
             const EntryLayout blank{layout.entries.headerLength,
-                                    layout.entries.entryLength + layout.blankWidth};
+                                    layout.entries.entryLength + blankWidth(layout)};
             length = blank.headerLength + blank.entryLength * entryCount(source, blank);
             break;
         }

@@ -72,6 +72,14 @@ enum class BlankShape {
     WholeEntries,  // the header and as many entries as the source holds
 };
 
+// A value a blank record of the kind starts with, given to the field called
+// `field`: a number for the number families, a character for the one-column
+// ones.
+struct FieldDefault {
+    const char* field = "";
+    std::uint32_t value = 0;
+};
+
 // The repeated part of a kind: entries of `entryLength` (+ w) characters
 // after a header of `headerLength`.
 struct EntryShape {
@@ -95,18 +103,17 @@ struct RecordLayout {
     Acceptance acceptance = Acceptance::Whole;
     BlankShape blankShape = BlankShape::Fixed;
     std::size_t blankPrefix = 0;
-    // Written from column 2 over a blank record of the kind, before its type
-    // code: the values a blank record starts with ("1": section kind 1).
-    const char* blankStart = "";
+    // The values a blank record of the kind starts with (section kind 1).
+    const FieldDefault* blankValues = nullptr;
+    std::size_t blankValueCount = 0;
     // A record made from a line of text keeps the line's own type code.
     bool keepsLineCode = false;
     const FieldLayout* fields = nullptr;
     std::size_t fieldCount = 0;
     EntryShape entries;
     // The field (a number) that holds the variable width w; null for none.
+    // A blank record has the width of its blank values.
     const FieldLayout* widthField = nullptr;
-    // w when a blank record is made.
-    std::size_t blankWidth = 0;
 
     bool accepts(int code) const {
         return code >= 0 && (code == typeCode || (code >= alsoFrom && code <= alsoTo));
@@ -197,7 +204,7 @@ bool appendBlankEntry(ConfigRecord& record, const RecordLayout& layout, std::siz
 bool convertToKind(ConfigRecord& target, const ConfigRecord& source, const RecordLayout& layout);
 
 // Makes `target` a blank record of the kind of `length` characters (at
-// least one): spaces, the blank start, the type code.
+// least one): spaces, the type code and the kind's blank values.
 void makeBlankOfKind(ConfigRecord& target, const RecordLayout& layout, std::size_t length);
 
 // Makes `target` the kind's record from a line of text: the line cut or

@@ -133,9 +133,15 @@ constexpr RecordLayout withEntries(RecordLayout layout, std::size_t headerLength
     return layout;
 }
 
-constexpr RecordLayout blankAs(RecordLayout layout, BlankShape shape, const char* start = "") {
+constexpr RecordLayout blankAs(RecordLayout layout, BlankShape shape) {
     layout.blankShape = shape;
-    layout.blankStart = start;
+    return layout;
+}
+
+template <std::size_t N>
+constexpr RecordLayout startingWith(RecordLayout layout, const FieldDefault (&values)[N]) {
+    layout.blankValues = values;
+    layout.blankValueCount = N;
     return layout;
 }
 
@@ -302,10 +308,12 @@ constexpr FieldLayout kType56EntryFields[] = {
     leftText("text at 22", 22, 5),
     leftText("text at 27", 27, 3),
 };
+// The entry text width w of a type 78 record.
+constexpr FieldLayout kType78Width = number("entry width", 16, 3);
 constexpr FieldLayout kType78Fields[] = {
     enumeratedDigit("digit at 2", 2), enumeratedDigit("digit at 3", 3, "1", 1, 2),
     leftText("text at 4", 4, 4),      leftText("text at 8", 8, 3),
-    number("number", 11, 5),          number("entry width", 16, 3),
+    number("number", 11, 5),          kType78Width,
 };
 // An entry: a text of the record's entry width w, then a number of 5.
 constexpr FieldLayout kType78EntryFields[] = {
@@ -319,23 +327,25 @@ constexpr FieldLayout kType96Fields[] = {
     tail("tail", 50),
 };
 // The text runs over the width w held at 20-22; the tail follows it.
+constexpr FieldLayout kType97Width = number("width", 20, 3);
 constexpr FieldLayout kType97Fields[] = {
     optionalNumber("number", 2, 3),
     code("code at 5", 5, "YNA "),
-    number("width", 20, 3),
+    kType97Width,
     ofVariableWidth(rightText("text", 23, 0)),
     afterVariableWidth(tail("tail", 23)),
 };
 constexpr FieldLayout kType98Fields[] = {number("number", 2, 5)};
 constexpr FieldLayout kType99Fields[] = {number("number", 2, 10)};
 
-// A blank type 78 record: enumerated digits '1' at 2 and 3, an entry width
-// of 11 at 16-18. A blank type 97 record: a width of 11 at 20-22.
-constexpr const char* kType78BlankStart = "11             11";
-constexpr const char* kType97BlankStart = "                   11";
+// What blank records of a few kinds start with.
+constexpr FieldDefault kClassificationBlank[] = {{"security class", '0'}};
+constexpr FieldDefault kType78Blank[] = {{"digit at 2", 1}, {"digit at 3", 1}, {"entry width", 11}};
+constexpr FieldDefault kType97Blank[] = {{"width", 11}};
+constexpr FieldDefault kSectionBlank[] = {{"section kind", 1}};
 
-constexpr RecordLayout kClassificationLayout = blankAs(
-    kind("classification", 3, 25, kClassificationFields), BlankShape::Fixed, "0Unclassified");
+constexpr RecordLayout kClassificationLayout =
+    startingWith(kind("classification", 3, 25, kClassificationFields), kClassificationBlank);
 
 constexpr RecordLayout kDescriptionLayout = [] {
     RecordLayout layout =
@@ -381,19 +391,16 @@ constexpr RecordLayout kType59Layout = kind("type 59", 59, 49);
 constexpr RecordLayout kType78Layout = [] {
     RecordLayout layout =
         withEntries(kind("type 78", 78, 0, kType78Fields), 19, 5, "entry", kType78EntryFields);
-    layout.widthField = &kType78Fields[5];
-    layout.blankWidth = 11;
-    layout.blankStart = kType78BlankStart;
-    return layout;
+    layout.widthField = &kType78Width;
+    return startingWith(layout, kType78Blank);
 }();
 
 constexpr RecordLayout kType96Layout = kind("type 96", 96, 110, kType96Fields);
 
 constexpr RecordLayout kType97Layout = [] {
-    RecordLayout layout =
-        blankAs(kind("type 97", 97, 34, kType97Fields), BlankShape::AtLeast, kType97BlankStart);
-    layout.widthField = &kType97Fields[2];
-    return layout;
+    RecordLayout layout = blankAs(kind("type 97", 97, 34, kType97Fields), BlankShape::AtLeast);
+    layout.widthField = &kType97Width;
+    return startingWith(layout, kType97Blank);
 }();
 
 constexpr RecordLayout kType98Layout =
@@ -408,7 +415,7 @@ constexpr RecordLayout kHeaderLayout =
     accepting(kind("header", 0, 311, kHeaderFields), Acceptance::CutOrFill);
 
 constexpr RecordLayout kSectionLayout =
-    blankAs(kind("section", 1, 85, kSectionFields), BlankShape::Fixed, "1");
+    startingWith(kind("section", 1, 85, kSectionFields), kSectionBlank);
 
 constexpr RecordLayout kTextLayout = [] {
     RecordLayout layout = blankAs(kind("text", 6, 0, kTextFields), BlankShape::SourceLength);
