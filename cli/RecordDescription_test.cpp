@@ -36,6 +36,8 @@ std::string withZeroAt(std::string line, std::size_t column) {
 TEST(RecordDescription, ReadsEachKindThroughItsFields) {
     std::string type54 = blankLine("54", 111);
     put(type54, 2, "  A123");
+    std::string type55 = blankLine("55", 83);
+    put(type55, 35, "AB  CD  EFGH");
     struct Expected {
         const char* name;
         const char* value;  // nullptr: the field is blank
@@ -94,6 +96,32 @@ TEST(RecordDescription, ReadsEachKindThroughItsFields) {
          {},
          {"group text without a usable quantity (reads 0)"}},
         {type54, "type 54", {{"text at 2", "\"A123\"", 2, 6}}},
+        // entries, each on one line with its fields' values
+        {type55,
+         "type 55",
+         {{"group 1", nullptr, 19, 16}, {"group 2", "\"AB\" \"CD\" \"EFGH\"", 35, 16}}},
+        {"38ABCD123" + std::string(26, ' ') + "FC01       31" + "FC02       42",
+         "type 38 feature list",
+         {{"digit at 9", nullptr, 9, 1},
+          {"feature 1", "\"FC01\" x 3, digit 1", 35, 13},
+          {"feature 2", "\"FC02\" x 4, digit 2", 48, 13}}},
+        {"19" + std::string(14, ' ') + "*" + "F1         1y",
+         "type 19 feature list",
+         {{"character at 16", "'*'", 16, 1}, {"feature 1", "\"F1\" x 1 'y'", 17, 13}}},
+        // the record's own width w places the entries, the text and the tail
+        {"7812AB  CD   777  4abcd   12efgh    3",
+         "type 78",
+         {{"entry width", "4", 16, 3},
+          {"entry 1", "\"abcd\" 12", 19, 9},
+          {"entry 2", "\"efgh\" 3", 28, 9}}},
+        {"97  5Y" + std::string(14, ' ') + "  4  abtail text",
+         "type 97",
+         {{"width", "4", 20, 3}, {"text", "\"ab\"", 23, 4}, {"tail", "\"tail text\"", 27, 0}}},
+        {"05" + std::string(9, ' ') + "4P  7" + std::string(70, 'd'),
+         "description",
+         {{"digit at 11", "4 from '4'", 11, 1},
+          {"digit at 12", "4 from 'P'", 12, 1},
+          {"number at 13", "7", 13, 3}}},
         {"99        42", "type 99", {{"number", "42", 2, 10}}},
         {"42 something", "unknown kind", {}},
         {"x1", "no type code", {}},

@@ -13,7 +13,7 @@ namespace {
 
 ConfigRecord header(const std::string& country) {
     HeaderRecord record(1, "order");
-    record.setCountryCode(country);
+    record.setTextOf("country", country);
     return record;
 }
 

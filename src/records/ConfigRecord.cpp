@@ -68,20 +68,4 @@ bool ConfigRecord::writeLine(std::ostream& out) const {
     return !out.fail();
 }
 
-bool ConfigRecord::convertFrom(const ConfigRecord& source, bool accepted, std::size_t blankLength) {
-    if (accepted) {
-        *this = source;
-        return true;
-    }
-    makeBlank(blankLength);
-    kindWord_ = 0;
-    return false;
-}
-
-void ConfigRecord::makeBlankOfType(std::size_t length, int code) {
-    makeBlank(length);
-    kindWord_ = 0;
-    setTypeCode(code);
-}
-
 }  // namespace rovezizi

@@ -88,6 +88,8 @@ public:
     // A decoded header value that a kind may cache with the record; 0 unless
     // the kind sets it. Copied with the record.
     std::uint32_t kindWord() const { return kindWord_; }
+    // Caches `value` with the record (a field the kind decodes on setting).
+    void setKindWord(std::uint32_t value) { kindWord_ = value; }
 
     // Reads one line from `in` up to `delimiter` (not stored; every other
     // character, a carriage return included, is). Lines of any length are read
@@ -108,18 +110,6 @@ public:
     // Writes the text up to its first zero byte and a line feed, then flushes.
     // Gives false when the stream failed (the record may be partly written).
     bool writeLine(std::ostream& out) const;
-
-protected:
-    // The conversion step the kinds share: the record becomes an exact copy
-    // of `source` when `accepted`, else `blankLength` spaces (at least one).
-    // Gives true when the source was copied.
-    bool convertFrom(const ConfigRecord& source, bool accepted, std::size_t blankLength);
-
-    // The start of every value constructor: `length` spaces (at least one)
-    // with `code` in columns 0-1.
-    void makeBlankOfType(std::size_t length, int code);
-
-    void setKindWord(std::uint32_t value) { kindWord_ = value; }
 
 private:
     std::string text_;

@@ -12,24 +12,15 @@
 #include <vector>
 
 #include "RecordText.h"
-#include "records/ClassificationRecord.h"
 #include "records/ConfigRecord.h"
-#include "records/DescriptionRecord.h"
 #include "records/HeaderRecord.h"
+#include "records/KindRecord.h"
 #include "records/ProductRecord.h"
+#include "records/RecordLayout.h"
 #include "records/SectionRecord.h"
 #include "records/SystemRecord.h"
 #include "records/TextRecord.h"
-#include "records/Type19Record.h"
-#include "records/Type38Record.h"
-#include "records/Type47Record.h"
-#include "records/Type50Record.h"
-#include "records/Type56Record.h"
-#include "records/Type59Record.h"
-#include "records/Type78Record.h"
 #include "records/Type95Record.h"
-#include "records/Type96Record.h"
-#include "records/Type97Record.h"
 
 namespace rovezizi {
 namespace {
@@ -61,6 +52,10 @@ std::string show(const T& value) {
 struct Getter {
     const char* name;
     std::function<std::string(const ConfigRecord&)> read;
+    // For a field reached by name: its kind and where the test expects it.
+    int typeCode = -1;
+    std::size_t column = 0;
+    std::size_t width = 0;
 };
 
 template <class Kind, class Owner, class R>
@@ -76,6 +71,21 @@ Getter rawGetter(const char* name, std::string (Owner::*member)() const) {
             }};
 }
 
+// The field `name` of the kind of `typeCode`, read through its family, at
+// `column` and `width` (0: to the end of the record).
+Getter field(int typeCode, const char* name, std::size_t column, std::size_t width) {
+    const auto read = [typeCode, name](const ConfigRecord& r) {
+        const KindRecord kind(*layoutOfType(typeCode), r);
+        const FieldLayout* f = fieldNamed(kind.layout(), name);
+        if (f == nullptr) return std::string("<no field>");
+        if (readsCharacter(f->family)) return show(kind.characterOf(name));
+        if (readsNumber(f->family)) return show(kind.numberOf(name));
+        std::string text = kind.textOf(name);
+        return text.erase(text.find_last_not_of(' ') + 1);
+    };
+    return {name, read, typeCode, column, width};
+}
+
 // A setter applied to a kind made from a record; gives the kind's text.
 struct Setter {
     const char* name;
@@ -87,6 +97,23 @@ Setter setter(const char* name, R (Owner::*member)(A), V value) {
     return {name, [member, value](const ConfigRecord& r) {
                 Kind kind(r);
                 (kind.*member)(value);
+                return whole(kind);
+            }};
+}
+
+// Sets the field `name` of the kind of `typeCode` to `value`: a text, a
+// number or a character.
+template <class V>
+Setter fieldSetter(int typeCode, const char* name, V value) {
+    return {name, [typeCode, name, value](const ConfigRecord& r) {
+                KindRecord kind(*layoutOfType(typeCode), r);
+                if constexpr (std::is_same_v<V, char>) {
+                    kind.setCharacterOf(name, value);
+                } else if constexpr (std::is_integral_v<V>) {
+                    kind.setNumberOf(name, static_cast<std::uint32_t>(value));
+                } else {
+                    kind.setTextOf(name, value);
+                }
                 return whole(kind);
             }};
 }
@@ -120,173 +147,183 @@ std::string filled(const std::string& code, std::size_t length) {
 
 std::vector<KindCase> kindCases() {
     using H = HeaderRecord;
-    using D = DescriptionRecord;
-    using S = SystemRecord;
-    using P = ProductRecord;
     using T95 = Type95Record;
     return {
         {"HeaderRecord",
          filled("00", 311),
-         {getter<H>("number", &H::number), getter<H>("firstDate", &H::firstDate),
-          getter<H>("secondDate", &H::secondDate), getter<H>("pbCode", &H::pbCode),
-          getter<H>("textAt20", &H::textAt20), getter<H>("textAt32", &H::textAt32),
-          getter<H>("textAt34", &H::textAt34), getter<H>("headerText", &H::headerText),
-          getter<H>("textAt123", &H::textAt123), getter<H>("textAt132", &H::textAt132),
-          getter<H>("countryCode", &H::countryCode), getter<H>("languageCode", &H::languageCode),
-          getter<H>("digitAt38", &H::digitAt38), getter<H>("digitAt40", &H::digitAt40),
-          getter<H>("digitAt92", &H::digitAt92), getter<H>("codeAt39", &H::codeAt39),
-          getter<H>("codeAt165", &H::codeAt165), getter<H>("codeAt166", &H::codeAt166)},
+         {field(0, "number", 2, 2),
+          field(0, "first date", 4, 8),
+          field(0, "second date", 93, 8),
+          getter<H>("pbCode", &H::pbCode),
+          field(0, "PB code", 12, 8),
+          field(0, "text at 20", 20, 12),
+          field(0, "text at 32", 32, 2),
+          field(0, "text at 34", 34, 3),
+          field(0, "header text", 41, 40),
+          field(0, "text at 123", 123, 9),
+          field(0, "text at 132", 132, 8),
+          getter<H>("countryCode", &H::countryCode),
+          getter<H>("languageCode", &H::languageCode),
+          field(0, "country", 140, 2),
+          field(0, "language", 142, 3),
+          field(0, "digit at 38", 38, 1),
+          field(0, "digit at 40", 40, 1),
+          field(0, "digit at 92", 92, 1),
+          field(0, "code at 39", 39, 1),
+          field(0, "code at 165", 165, 1),
+          field(0, "code at 166", 166, 1)},
          {}},
         {"SectionRecord",
          filled("01", 85),
          {getter<SectionRecord>("sectionKind", &SectionRecord::sectionKind),
-          rawGetter<SectionRecord>("sectionText", &SectionRecord::sectionText)},
-         {setter<SectionRecord>("setSectionKind", &SectionRecord::setSectionKind, 3),
-          setter<SectionRecord>("setSectionText", &SectionRecord::setSectionText,
-                                "a section text")}},
-        {"ClassificationRecord",
+          field(1, "section kind", 2, 1), field(1, "section text", 3, 40)},
+         {fieldSetter(1, "section kind", 3), fieldSetter(1, "section text", "a section text")}},
+        {"classification",
          filled("03", 25),
-         {getter<ClassificationRecord>("securityClass", &ClassificationRecord::securityClass),
-          getter<ClassificationRecord>("className", &ClassificationRecord::className)},
-         {setter<ClassificationRecord>("setConfidential", &ClassificationRecord::setConfidential,
-                                       true)}},
-        {"DescriptionRecord",
+         {field(3, "security class", 2, 1), field(3, "class name", 3, 22)},
+         {fieldSetter(3, "security class", '1')}},
+        {"description",
          filled("05", 90),
-         {getter<D>("digitAt11", &D::digitAt11), getter<D>("digitAt12", &D::digitAt12),
-          getter<D>("numberAt13", &D::numberAt13), getter<D>("description", &D::description)},
-         {setter<D>("setDigitAt11", &D::setDigitAt11, 7),
-          setter<D>("setDigitAt12", &D::setDigitAt12, 4),
-          setter<D>("setNumberAt13", &D::setNumberAt13, 123u),
-          setterBy<D>("setDescription, fixed",
-                      [](D& d) { d.setDescription(std::string(64, 'x') + "tail", true, true); })}},
+         {field(5, "digit at 11", 11, 1), field(5, "digit at 12", 12, 1),
+          field(5, "number at 13", 13, 3), field(5, "description", 16, 0)},
+         {fieldSetter(5, "digit at 11", 7),
+          fieldSetter(5, "digit at 12", 4),
+          fieldSetter(5, "number at 13", 123u),
+          {"setDescription, fixed",
+           [](const ConfigRecord& r) {
+               KindRecord d(*layoutOfType(5), r);
+               d.setDescriptionOf("description", std::string(64, 'x') + "tail", true, true);
+               return whole(d);
+           }}}},
         {"TextRecord",
          filled("06", 40),
-         {getter<TextRecord>("recordLength", &TextRecord::recordLength),
-          getter<TextRecord>("tag", &TextRecord::tag),
-          rawGetter<TextRecord>("content", &TextRecord::content)},
-         {setter<TextRecord>("setRecordLength", &TextRecord::setRecordLength, 1234u),
-          setter<TextRecord>("setTag", &TextRecord::setTag, "EMA")}},
+         {field(6, "record length", 2, 4), getter<TextRecord>("tag", &TextRecord::tag),
+          field(6, "tag", 9, 3), rawGetter<TextRecord>("content", &TextRecord::content),
+          field(6, "text", 12, 0)},
+         {fieldSetter(6, "record length", 1234u), fieldSetter(6, "tag", "EMA")}},
         {"SystemRecord",
          filled("07", 85),
-         {getter<S>("number", &S::number), getter<S>("description", &S::description),
-          getter<S>("machineType", &S::machineType), getter<S>("model", &S::model),
-          getter<S>("textAt60", &S::textAt60), getter<S>("typeAndModel", &S::typeAndModel)},
-         {setter<S>("setNumber", &S::setNumber, 12u),
-          setter<S>("setDescription", &S::setDescription, "a system"),
-          setter<S>("setMachineType", &S::setMachineType, "9406"),
-          setter<S>("setModel", &S::setModel, "52"),
-          setter<S>("setTextAt60", &S::setTextAt60, "serial")}},
+         {field(7, "number", 2, 3), getter<SystemRecord>("description", &SystemRecord::description),
+          field(7, "description", 5, 40), field(7, "machine type", 53, 4), field(7, "model", 57, 3),
+          field(7, "text at 60", 60, 9),
+          getter<SystemRecord>("typeAndModel", &SystemRecord::typeAndModel),
+          field(7, "type and model", 53, 7)},
+         {fieldSetter(7, "number", 12u), fieldSetter(7, "description", "a system"),
+          fieldSetter(7, "machine type", "9406"), fieldSetter(7, "model", "52"),
+          fieldSetter(7, "text at 60", "serial")}},
         {"ProductRecord",
          filled("08", 39),
-         {getter<P>("machineType", &P::machineType), getter<P>("model", &P::model),
-          getter<P>("number", &P::number)},
-         {setter<P>("setMachineType", &P::setMachineType, "9406"),
-          setter<P>("setModel", &P::setModel, "520"), setter<P>("setNumber", &P::setNumber, 7u)}},
-        {"Type19Record",
+         {getter<ProductRecord>("machineType", &ProductRecord::machineType),
+          getter<ProductRecord>("model", &ProductRecord::model), field(8, "machine type", 2, 4),
+          field(8, "model", 7, 3), field(8, "number", 10, 5)},
+         {fieldSetter(8, "machine type", "9406"), fieldSetter(8, "model", "520"),
+          fieldSetter(8, "number", 7u)}},
+        {"type 19",
          filled("19", 43),
-         {getter<Type19Record>("machineType", &Type19Record::machineType),
-          getter<Type19Record>("model", &Type19Record::model),
-          getter<Type19Record>("otherMachineType", &Type19Record::otherMachineType),
-          getter<Type19Record>("otherModel", &Type19Record::otherModel),
-          getter<Type19Record>("characterAt16", &Type19Record::characterAt16)},
-         {setter<Type19Record>("setOtherModel", &Type19Record::setOtherModel, "abc"),
-          setter<Type19Record>("setCharacterAt16", &Type19Record::setCharacterAt16, 'q')}},
-        {"Type38Record",
+         {field(19, "machine type", 2, 4), field(19, "model", 6, 3),
+          field(19, "other machine type", 9, 4), field(19, "other model", 13, 3),
+          field(19, "character at 16", 16, 1)},
+         {fieldSetter(19, "other model", "abc"), fieldSetter(19, "character at 16", 'q')}},
+        {"type 38",
          filled("38", 61),
-         {getter<Type38Record>("machineType", &Type38Record::machineType),
-          getter<Type38Record>("model", &Type38Record::model),
-          getter<Type38Record>("digitAt9", &Type38Record::digitAt9),
-          getter<Type38Record>("number", &Type38Record::number),
-          getter<Type38Record>("characterAt15", &Type38Record::characterAt15)},
-         {setter<Type38Record>("setDigitAt9", &Type38Record::setDigitAt9, 1),
-          setter<Type38Record>("setNumber", &Type38Record::setNumber, 4711u),
-          setter<Type38Record>("setAllDigits", &Type38Record::setAllDigits, 2)}},
-        {"Type47Record",
+         {field(38, "machine type", 2, 4), field(38, "model", 6, 3), field(38, "digit at 9", 9, 1),
+          field(38, "number", 10, 5), field(38, "character at 15", 15, 1)},
+         {fieldSetter(38, "digit at 9", 1),
+          fieldSetter(38, "number", 4711u),
+          {"setAllDigits",
+           [](const ConfigRecord& r) {
+               KindRecord kind(*layoutOfType(38), r);
+               kind.setNumberOf("digit at 9", 2);
+               for (std::size_t i = 0; i < kind.entryCount(); ++i) {
+                   kind.setEntryNumberOf(i, "digit", 2);
+               }
+               return whole(kind);
+           }}}},
+        {"type 47",
          filled("47", 38),
-         {getter<Type47Record>("machineType", &Type47Record::machineType),
-          getter<Type47Record>("model", &Type47Record::model),
-          getter<Type47Record>("number", &Type47Record::number)},
-         {setter<Type47Record>("setNumber", &Type47Record::setNumber, 99u)}},
-        {"Type50Record",
+         {field(47, "machine type", 2, 4), field(47, "model", 6, 3), field(47, "number", 9, 5)},
+         {fieldSetter(47, "number", 99u)}},
+        {"type 50",
          filled("50", 36),
-         {getter<Type50Record>("machineType", &Type50Record::machineType),
-          getter<Type50Record>("model", &Type50Record::model),
-          getter<Type50Record>("characterAt9", &Type50Record::characterAt9)},
-         {setter<Type50Record>("setModel", &Type50Record::setModel, "12")}},
-        {"Type56Record",
+         {field(50, "machine type", 2, 4), field(50, "model", 6, 3),
+          field(50, "character at 9", 9, 1)},
+         {fieldSetter(50, "model", "12")}},
+        {"type 56",
          filled("56", 74),
-         {getter<Type56Record>("textAt2", &Type56Record::textAt2),
-          getter<Type56Record>("textAt10", &Type56Record::textAt10),
-          getter<Type56Record>("codeAt8", &Type56Record::codeAt8),
-          getter<Type56Record>("codeAt9", &Type56Record::codeAt9)},
-         {setter<Type56Record>("setTextAt2", &Type56Record::setTextAt2, "12"),
-          setter<Type56Record>("setCodeAt9", &Type56Record::setCodeAt9, 'P')}},
-        {"Type78Record",
+         {field(56, "text at 2", 2, 6), field(56, "text at 10", 10, 4),
+          field(56, "code at 8", 8, 1), field(56, "code at 9", 9, 1)},
+         {fieldSetter(56, "text at 2", "12"), fieldSetter(56, "code at 9", 'P')}},
+        {"type 78",
          filled("78", 60),
-         {getter<Type78Record>("isDigitAt2One", &Type78Record::isDigitAt2One),
-          getter<Type78Record>("isDigitAt2Two", &Type78Record::isDigitAt2Two),
-          getter<Type78Record>("digitAt3", &Type78Record::digitAt3),
-          getter<Type78Record>("textAt4", &Type78Record::textAt4),
-          getter<Type78Record>("textAt8", &Type78Record::textAt8),
-          getter<Type78Record>("number", &Type78Record::number),
-          getter<Type78Record>("entryWidth", &Type78Record::entryWidth)},
-         {setter<Type78Record>("setNumber", &Type78Record::setNumber, 5u),
-          setter<Type78Record>("setEntryWidth", &Type78Record::setEntryWidth, 4u)}},
+         {field(78, "digit at 2", 2, 1), field(78, "digit at 3", 3, 1),
+          field(78, "text at 4", 4, 4), field(78, "text at 8", 8, 3), field(78, "number", 11, 5),
+          field(78, "entry width", 16, 3)},
+         {fieldSetter(78, "number", 5u), fieldSetter(78, "entry width", 4u)}},
         {"Type95Record",
          filled("95", 202),
          {getter<T95>("isColumn61One", &T95::isColumn61One),
           getter<T95>("isColumn61NotZero", &T95::isColumn61NotZero),
           getter<T95>("column61", &T95::column61),
-          getter<T95>("machineType", &T95::machineType),
-          getter<T95>("model", &T95::model),
-          getter<T95>("identifier", &T95::identifier),
-          getter<T95>("secondIdentifier", &T95::secondIdentifier),
-          getter<T95>("textAt37", &T95::textAt37),
-          getter<T95>("textAt50", &T95::textAt50),
-          getter<T95>("textAt54", &T95::textAt54),
-          getter<T95>("textAt62", &T95::textAt62),
-          getter<T95>("textAt66", &T95::textAt66),
-          getter<T95>("textAt75", &T95::textAt75),
-          getter<T95>("textAt99", &T95::textAt99),
-          getter<T95>("textAt123", &T95::textAt123),
-          getter<T95>("textAt126", &T95::textAt126),
-          getter<T95>("textAt129", &T95::textAt129),
-          getter<T95>("textAt133", &T95::textAt133),
-          getter<T95>("codeAt48", &T95::codeAt48),
-          getter<T95>("codeAt49", &T95::codeAt49),
-          getter<T95>("codeAt98", &T95::codeAt98),
-          getter<T95>("codeAt105", &T95::codeAt105),
-          getter<T95>("dateAt82", &T95::dateAt82),
-          getter<T95>("dateAt90", &T95::dateAt90),
-          getter<T95>("numberAt102", &T95::numberAt102),
-          getter<T95>("tail", &T95::tail)},
-         {setter<T95>("setColumn61", &T95::setColumn61, '1'),
-          setter<T95>("setTextAt66", &T95::setTextAt66, "abcdefghijk"),
-          setter<T95>("setTextAt126", &T95::setTextAt126, "9"),
-          setter<T95>("setDateAt90", &T95::setDateAt90, 20240229u),
-          setter<T95>("setNumberAt102", &T95::setNumberAt102, 0u),
+          field(95, "column 61", 61, 1),
+          field(95, "machine type", 2, 4),
+          field(95, "model", 6, 3),
+          field(95, "identifier", 19, 9),
+          field(95, "second identifier", 28, 9),
+          field(95, "text at 37", 37, 9),
+          field(95, "text at 50", 50, 4),
+          field(95, "text at 54", 54, 7),
+          field(95, "text at 62", 62, 4),
+          field(95, "text at 66", 66, 9),
+          field(95, "text at 75", 75, 7),
+          field(95, "text at 99", 99, 2),
+          field(95, "text at 123", 123, 3),
+          field(95, "text at 126", 126, 3),
+          field(95, "text at 129", 129, 4),
+          field(95, "text at 133", 133, 3),
+          field(95, "code at 48", 48, 1),
+          field(95, "code at 49", 49, 1),
+          field(95, "code at 98", 98, 1),
+          field(95, "code at 105", 105, 1),
+          field(95, "date at 82", 82, 8),
+          field(95, "date at 90", 90, 8),
+          field(95, "number at 102", 102, 3),
+          field(95, "tail", 142, 0)},
+         {fieldSetter(95, "column 61", '1'), fieldSetter(95, "text at 66", "abcdefghijk"),
+          fieldSetter(95, "text at 126", "9"), fieldSetter(95, "date at 90", 20240229u),
+          fieldSetter(95, "number at 102", 0u),
           setterBy<T95>("setIdentifier", [](T95& r) { r.setIdentifier("42", true); }),
           setterBy<T95>("setSecondIdentifier",
                         [](T95& r) { r.setSecondIdentifier("42", false); })}},
-        {"Type96Record",
+        {"type 96",
          filled("96", 110),
-         {getter<Type96Record>("textAt2", &Type96Record::textAt2),
-          getter<Type96Record>("textAt12", &Type96Record::textAt12),
-          getter<Type96Record>("codeAt28", &Type96Record::codeAt28),
-          getter<Type96Record>("tail", &Type96Record::tail)},
-         {setter<Type96Record>("setTextAt12", &Type96Record::setTextAt12, "abcdefgh"),
-          setter<Type96Record>("setCodeAt28", &Type96Record::setCodeAt28, 'Y')}},
-        {"Type97Record",
+         {field(96, "text at 2", 2, 7), field(96, "text at 12", 12, 8),
+          field(96, "code at 28", 28, 1), field(96, "tail", 50, 0)},
+         {fieldSetter(96, "text at 12", "abcdefgh"), fieldSetter(96, "code at 28", 'Y')}},
+        {"type 97",
          filled("97", 60),
-         {getter<Type97Record>("number", &Type97Record::number),
-          getter<Type97Record>("codeAt5", &Type97Record::codeAt5),
-          getter<Type97Record>("width", &Type97Record::width),
-          getter<Type97Record>("rightText", &Type97Record::rightText),
-          getter<Type97Record>("tail", &Type97Record::tail)},
-         {setter<Type97Record>("setNumber", &Type97Record::setNumber, 3u),
-          setter<Type97Record>("setWidth", &Type97Record::setWidth, 8u),
-          setter<Type97Record>("setRightText", &Type97Record::setRightText, "right")}},
+         {field(97, "number", 2, 3), field(97, "code at 5", 5, 1), field(97, "width", 20, 3),
+          // The full record holds "XY1" at 20-22: a width of 0.
+          field(97, "text", 23, 0), field(97, "tail", 23, 0)},
+         {fieldSetter(97, "number", 3u), fieldSetter(97, "width", 8u),
+          fieldSetter(97, "text", "right")}},
     };
+}
+
+// The columns the getters above expect are the columns the tables give, on
+// the full record of each case (a variable width as that record holds it).
+TEST(ShortRecords, FieldsLieWhereTheRecordsPutThem) {
+    for (const KindCase& c : kindCases()) {
+        const ConfigRecord full = recordOf(c.full);
+        for (const Getter& g : c.getters) {
+            if (g.typeCode < 0) continue;
+            const RecordLayout& layout = *layoutOfType(g.typeCode);
+            const FieldLayout* f = fieldNamed(layout, g.name);
+            ASSERT_NE(f, nullptr) << c.kind << "::" << g.name;
+            const FieldSpan span = spanOf(full, layout, *f);
+            EXPECT_EQ(span.column, g.column) << c.kind << "::" << g.name;
+            EXPECT_EQ(runsToEnd(f->family) ? 0 : span.width, g.width) << c.kind << "::" << g.name;
+        }
+    }
 }
 
 TEST(ShortRecords, GettersReadTheMissingPartAsBlanks) {
@@ -340,7 +377,7 @@ TEST(ShortRecords, TheJobsGettersOnRecordsShorterThanTheirFields) {
     EXPECT_EQ(type95.length(), 2u);
     EXPECT_FALSE(type95.isColumn61One());
     EXPECT_TRUE(type95.isColumn61NotZero());
-    EXPECT_EQ(type95.tail(), "");
+    EXPECT_EQ(type95.textOf("tail"), "");
 
     const SystemRecord system{recordOf("07 X")};
     EXPECT_EQ(system.length(), 4u);
@@ -367,12 +404,12 @@ TEST(ShortRecords, TheJobsGettersOnRecordsShorterThanTheirFields) {
 
 TEST(ShortRecords, TailsAndEntriesOfShortRecordsGrowFromTheirEnd) {
     Type95Record type95{recordOf("95")};
-    type95.setTail("abc");
+    type95.setTextOf("tail", "abc");
     EXPECT_EQ(whole(type95), "95" + std::string(140, ' ') + "abc ");
-    EXPECT_EQ(type95.tail(), "abc");
+    EXPECT_EQ(type95.textOf("tail"), "abc");
 
     TextRecord text{recordOf("06")};
-    text.setContent("key=value");
+    text.setTextOf("text", "key=value");
     EXPECT_EQ(whole(text), "06" + std::string(10, ' ') + "key=value ");
 
     ProductRecord product{recordOf("08AB")};

@@ -2,18 +2,17 @@
 #define ROVEZIZI_RECORDS_SYSTEMRECORD_H
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
-#include "records/ConfigRecord.h"
+#include "records/KindRecord.h"
 
 namespace rovezizi {
 
 // A system record (type 07, 85 characters): opens a system of the
-// configuration. Columns 2-4 number, 5-44 description, 53-56 machine type,
-// 57-59 model (right-justified), 60-68 a text; 53-59 read together are the
-// system's type and model.
-class SystemRecord : public ConfigRecord {
+// configuration. Its description (5-44) and its type and model (53-59 read
+// as one field) name the system; the other fields are reached by name (the
+// system table of RecordLayouts.h).
+class SystemRecord : public KindRecord {
 public:
     static constexpr int kTypeCode = 7;
     static constexpr std::size_t kLength = 85;
@@ -25,21 +24,9 @@ public:
     SystemRecord(const std::string& description, const std::string& machineType,
                  const std::string& model, const std::string& textAt60);
 
-    // Columns 2-4, blank for 0.
-    std::uint32_t number() const;
-    void setNumber(std::uint32_t value);
-
     // Trimmed texts.
     std::string description() const;
-    void setDescription(const std::string& text);
-    std::string machineType() const;
-    void setMachineType(const std::string& type);
-    std::string model() const;
-    void setModel(const std::string& model);
-    std::string textAt60() const;
-    void setTextAt60(const std::string& text);
-
-    // Columns 53-59 as one field, trimmed: the name of the system.
+    // Columns 53-59 as one field: the name of the system.
     std::string typeAndModel() const;
 };
 

@@ -1,63 +1,43 @@
 #include "records/TextRecord.h"
 
-#include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include "records/FieldCodecs.h"
+#include "records/RecordLayouts.h"
 
 namespace rovezizi {
 
-namespace {
+TextRecord::TextRecord(const ConfigRecord& record) : KindRecord(kTextLayout, record) {}
 
-constexpr std::size_t kKeptPrefix = 13;
-
-}  // namespace
-
-TextRecord::TextRecord(const ConfigRecord& record) {
-    if (!convertFrom(record, record.typeCode() == kTypeCode, record.length())) {
-        std::memcpy(mutableText(), record.text(), std::min(record.visibleLength(), kKeptPrefix));
-        setTypeCode(kTypeCode);
-    }
+TextRecord::TextRecord(const std::string& text, const std::string& tag) : KindRecord(kTextLayout) {
+    const std::size_t length = fieldOf(kTextLayout, "text").column + text.size();
+    makeBlankOfKind(*this, kTextLayout, length);
+    setNumberOf("record length", static_cast<std::uint32_t>(length));
+    setTextOf("text at 6", "001");
+    setTextOf("tag", tag);
+    setTextOf("text", text);
 }
 
-TextRecord::TextRecord(const std::string& text, const std::string& tag) {
-    const std::size_t length = kTextColumn + text.size();
-    makeBlankOfType(length, kTypeCode);
-    setRecordLength(static_cast<std::uint32_t>(length));
-    setLeftField(*this, 6, 3, "001");
-    setTag(tag);
-    setLeftField(*this, kTextColumn, text.size(), text);
-}
-
-std::uint32_t TextRecord::recordLength() const {
-    return numberField(*this, 2, 4);
-}
-void TextRecord::setRecordLength(std::uint32_t length) {
-    setNumberField(*this, 2, 4, length, '0');
-}
-
+// Every job asks the tag and the text of every text record: the fields are
+// looked up once.
 std::string_view TextRecord::tagViewOf(const ConfigRecord& record) {
-    return textView(record, 9, 3);
+    static const FieldLayout& tagField = fieldOf(kTextLayout, "tag");
+    return textView(record, tagField.column, tagField.width);
 }
 std::string_view TextRecord::contentViewOf(const ConfigRecord& record) {
-    return rawTextView(record, kTextColumn, std::string::npos);
+    static const FieldLayout& textField = fieldOf(kTextLayout, "text");
+    return rawTextView(record, textField.column, std::string::npos);
 }
 
 std::string TextRecord::tag() const {
     return std::string(tagViewOf(*this));
 }
-void TextRecord::setTag(const std::string& tag) {
-    setLeftField(*this, 9, 3, tag);
-}
 
 std::string TextRecord::content() const {
-    return rawTextField(*this, kTextColumn, std::string::npos);
+    return std::string(contentViewOf(*this));
 }
 std::string_view TextRecord::contentView() const {
     return contentViewOf(*this);
-}
-void TextRecord::setContent(const std::string& text) {
-    setTailField(*this, kTextColumn, text);
 }
 
 }  // namespace rovezizi

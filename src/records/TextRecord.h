@@ -2,22 +2,20 @@
 #define ROVEZIZI_RECORDS_TEXTRECORD_H
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "records/ConfigRecord.h"
+#include "records/KindRecord.h"
 
 namespace rovezizi {
 
 // A text record (type 06): the carrier of free text, such as the key-value
 // texts of products. Columns 2-5 hold the total record length (zero-filled),
 // 6-8 "001", 9-11 a tag ("EMA", "REP"), and the text runs from column 12 to
-// the end of the record.
-class TextRecord : public ConfigRecord {
+// the end of the record (the text table of RecordLayouts.h).
+class TextRecord : public KindRecord {
 public:
     static constexpr int kTypeCode = 6;
-    static constexpr std::size_t kTextColumn = 12;
 
     // A type 06 record is copied whole, whatever its length; any other
     // record gives a blank of its length with its first 13 characters at most
@@ -28,10 +26,6 @@ public:
     // `tag`, then `text`.
     TextRecord(const std::string& text, const std::string& tag);
 
-    // The length field, columns 2-5.
-    std::uint32_t recordLength() const;
-    void setRecordLength(std::uint32_t length);
-
     // The tag and the text of `record` read in place, as tag() and
     // contentView() read them. For a record of type 06, which the conversion
     // copies unchanged, they are those of TextRecord(record), without the
@@ -41,7 +35,6 @@ public:
 
     // The tag, trimmed.
     std::string tag() const;
-    void setTag(const std::string& tag);
 
     // The text from column 12 to the end of the record, not trimmed; empty
     // when the record ends before column 12.
@@ -49,9 +42,6 @@ public:
     // The same text viewed inside the record: valid while the record is
     // neither changed nor destroyed.
     std::string_view contentView() const;
-    // Sets the text as a tail from column 12: the record grows to room for
-    // a longer text and one space; the length field is not changed.
-    void setContent(const std::string& text);
 };
 
 }  // namespace rovezizi

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ConfigFixture.h"
+#include "RecordText.h"
 #include "TestSupport.h"
 #include "api/Pemx_HWMA.h"
 #include "log/DiagnosticLog.h"
@@ -82,11 +83,6 @@ protected:
     std::string error;
     std::string output;
 };
-
-std::string padded(std::string line, std::size_t length) {
-    line.resize(length, ' ');
-    return line;
-}
 
 const std::string kEuroLine = "Purchase  Total                              1.234,56 EUR";
 

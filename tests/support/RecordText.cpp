@@ -15,4 +15,9 @@ std::string wholeText(const ConfigRecord& record) {
     return std::string(record.text(), record.length());
 }
 
+std::string padded(std::string text, std::size_t length) {
+    text.resize(length, ' ');
+    return text;
+}
+
 }  // namespace rovezizi::test
