@@ -10,24 +10,30 @@ constexpr std::size_t kBufferSize = 65536;
 
 }  // namespace
 
+// The stream's own put area stays empty, so that every byte passes through
+// overflow or xsputn, where text mode turns line feeds into line ends.
 FileOutputBuffer::FileOutputBuffer(FileHandle& file, Mode mode)
-    : file_(file), mode_(mode), buffer_(kBufferSize) {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-}
+    : file_(file), mode_(mode), buffer_(kBufferSize) {}
 
 bool FileOutputBuffer::writePending() {
-    const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    const std::size_t pending = used_;
+    used_ = 0;
     if (!failure_.ok()) return false;
     if (pending > 0) failure_ = file_.write(buffer_.data(), pending);
     return failure_.ok();
 }
 
-bool FileOutputBuffer::put(char c) {
-    if (pptr() == epptr() && !writePending()) return false;
-    *pptr() = c;
-    pbump(1);
-    return true;
+bool FileOutputBuffer::append(const char* data, std::size_t size) {
+    while (size > 0) {
+        if (used_ == buffer_.size() && !writePending()) return false;
+        const std::size_t room = buffer_.size() - used_;
+        const std::size_t taken = size < room ? size : room;
+        std::memcpy(buffer_.data() + used_, data, taken);
+        used_ += taken;
+        data += taken;
+        size -= taken;
+    }
+    return failure_.ok();
 }
 
 FileOutputBuffer::int_type FileOutputBuffer::overflow(int_type c) {
@@ -35,43 +41,28 @@ FileOutputBuffer::int_type FileOutputBuffer::overflow(int_type c) {
         return writePending() ? traits_type::not_eof(c) : traits_type::eof();
     }
     const char each = traits_type::to_char_type(c);
-    if (mode_ == Mode::text && each == '\n') {
-        for (const char* end = textLineEnd(); *end != '\0'; ++end) {
-            if (!put(*end)) return traits_type::eof();
-        }
-        return c;
-    }
-    return put(each) ? c : traits_type::eof();
+    return xsputn(&each, 1) == 1 ? c : traits_type::eof();
 }
 
 std::streamsize FileOutputBuffer::xsputn(const char_type* data, std::streamsize count) {
-    std::streamsize done = 0;
-    while (done < count) {
-        if (!failure_.ok()) return done;
-        const char* from = data + done;
-        std::size_t run = static_cast<std::size_t>(count - done);
-        // A line feed in text mode goes through overflow for its line end.
-        if (mode_ == Mode::text) {
-            const void* feed = std::memchr(from, '\n', run);
-            if (feed == from) {
-                if (traits_type::eq_int_type(overflow('\n'), traits_type::eof())) return done;
-                ++done;
-                continue;
-            }
-            if (feed != nullptr)
-                run = static_cast<std::size_t>(static_cast<const char*>(feed) - from);
-        }
-        const std::size_t room = static_cast<std::size_t>(epptr() - pptr());
-        if (room == 0) {
-            if (!writePending()) return done;
-            continue;
-        }
-        const std::size_t taken = run < room ? run : room;
-        std::memcpy(pptr(), from, taken);
-        pbump(static_cast<int>(taken));
-        done += static_cast<std::streamsize>(taken);
+    const std::size_t size = static_cast<std::size_t>(count);
+    if (mode_ == Mode::binary) return append(data, size) ? count : 0;
+    const char* lineEnd = textLineEnd();
+    const std::size_t lineEndSize = std::strlen(lineEnd);
+    std::size_t done = 0;
+    while (done < size) {
+        const void* feed = std::memchr(data + done, '\n', size - done);
+        const std::size_t run =
+            feed == nullptr
+                ? size - done
+                : static_cast<std::size_t>(static_cast<const char*>(feed) - (data + done));
+        if (!append(data + done, run)) return 0;
+        done += run;
+        if (feed == nullptr) break;
+        if (!append(lineEnd, lineEndSize)) return 0;
+        ++done;
     }
-    return done;
+    return count;
 }
 
 int FileOutputBuffer::sync() {

@@ -1,6 +1,7 @@
 #ifndef ROVEZIZI_PLATFORM_FILEOUTPUTBUFFER_H
 #define ROVEZIZI_PLATFORM_FILEOUTPUTBUFFER_H
 
+#include <cstddef>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -35,11 +36,12 @@ protected:
 
 private:
     bool writePending();
-    bool put(char c);
+    bool append(const char* data, std::size_t size);
 
     FileHandle& file_;
     Mode mode_;
     std::vector<char> buffer_;
+    std::size_t used_ = 0;
     Status failure_;
 };
 
