@@ -39,8 +39,9 @@ struct FileStatus {
     bool extendedAcl = false;
 };
 
-// An open file of the platform (a descriptor, a handle), open for writing.
-// Move-only; closes the file when destroyed. Never reopens a file by name.
+// An open file of the platform (a descriptor, a handle), open for writing
+// (or, from openForReading, for reading). Move-only; closes the file when
+// destroyed. Never reopens a file by name.
 class FileHandle {
 public:
     FileHandle() = default;
@@ -54,6 +55,9 @@ public:
 
     // Writes all `size` bytes (retrying short writes); a failure names why.
     Status write(const char* data, std::size_t size);
+
+    // Reads up to `size` bytes; gives how many were read, 0 at the end.
+    Result<std::size_t> read(char* data, std::size_t size);
 
     // Makes what was written durable on the disk (fsync, FlushFileBuffers).
     Status flushToDisk();
@@ -78,6 +82,7 @@ public:
 private:
     friend Result<FileHandle> createNewFile(const std::string& name);
     friend Result<FileHandle> openExistingForWriting(const std::string& name);
+    friend Result<FileHandle> openForReading(const std::string& name);
     static constexpr std::intptr_t kClosed = -1;
     explicit FileHandle(std::intptr_t native) : native_(native) {}
 
@@ -102,6 +107,14 @@ Result<FileHandle> createNewFile(const std::string& name);
 // Opens an existing file (or device) for writing without truncating it and
 // without following a symbolic link at its last name.
 Result<FileHandle> openExistingForWriting(const std::string& name);
+
+// Opens an existing file for reading, without following a symbolic link at
+// its last name.
+Result<FileHandle> openForReading(const std::string& name);
+
+// True when this process may write the file `name` (its permission bits,
+// the read-only attribute).
+bool mayWrite(const std::string& name);
 
 // `name` with the symbolic links at its last component followed, a relative
 // target taken from the link's folder; `name` itself when it is no link (or

@@ -104,6 +104,21 @@ Status FileHandle::write(const char* data, std::size_t size) {
     return Status();
 }
 
+Result<std::size_t> FileHandle::read(char* data, std::size_t size) {
+    Result<std::size_t> result;
+    for (;;) {
+        const ssize_t got = ::read(descriptorOf(native_), data, size);
+        if (got >= 0) {
+            result.value = static_cast<std::size_t>(got);
+            return result;
+        }
+        if (errno != EINTR) {
+            result.status = Status::failure(std::string("read: ") + std::strerror(errno));
+            return result;
+        }
+    }
+}
+
 Status FileHandle::flushToDisk() {
     if (::fsync(descriptorOf(native_)) != 0) {
         return Status::failure(std::string("fsync: ") + std::strerror(errno));
@@ -214,6 +229,21 @@ Result<FileHandle> openExistingForWriting(const std::string& name) {
     if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     result.value = FileHandle(descriptor);
     return result;
+}
+
+Result<FileHandle> openForReading(const std::string& name) {
+    Result<FileHandle> result;
+    const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        result.status = failure("open", name, errno);
+        return result;
+    }
+    result.value = FileHandle(descriptor);
+    return result;
+}
+
+bool mayWrite(const std::string& name) {
+    return ::access(name.c_str(), W_OK) == 0;
 }
 
 Result<std::string> resolveLinks(const std::string& name) {

@@ -109,6 +109,18 @@ Status FileHandle::write(const char* data, std::size_t size) {
     return Status();
 }
 
+Result<std::size_t> FileHandle::read(char* data, std::size_t size) {
+    Result<std::size_t> result;
+    const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+    DWORD got = 0;
+    if (!ReadFile(handleOf(native_), data, chunk, &got, nullptr)) {
+        result.status = failure("ReadFile", GetLastError());
+        return result;
+    }
+    result.value = got;
+    return result;
+}
+
 Status FileHandle::flushToDisk() {
     if (!FlushFileBuffers(handleOf(native_))) return failure("FlushFileBuffers", GetLastError());
     return Status();
@@ -203,6 +215,24 @@ Result<FileHandle> openExistingForWriting(const std::string& name) {
     }
     result.value = FileHandle(reinterpret_cast<std::intptr_t>(handle));
     return result;
+}
+
+Result<FileHandle> openForReading(const std::string& name) {
+    Result<FileHandle> result;
+    const HANDLE handle =
+        CreateFileW(wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        result.status = failure("CreateFileW", name, GetLastError());
+        return result;
+    }
+    result.value = FileHandle(reinterpret_cast<std::intptr_t>(handle));
+    return result;
+}
+
+bool mayWrite(const std::string& name) {
+    const DWORD attributes = GetFileAttributesW(wide(name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
 }
 
 // Links are not followed on Windows: the name is the file.
