@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "api/JobFiles.h"
 #include "api/Pemx_HWMA.h"
+#include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
 #include "pricing/AddJobRules.h"
 #include "pricing/KeptMachine.h"
@@ -92,8 +92,7 @@ int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
         }
         if (!hasError()) checkReadComplete(input, inputName);
         input.close();
-        output.close();
-        if (!hasError() && output.fail()) setError("Unable to write file " + writeName);
+        closeOutput(output, writeName);
     }
 
     if (!hasError() && useTemporary && !replaceInputWith(writeName, inputName)) result = -1;

@@ -2,8 +2,8 @@
 #include <set>
 #include <string>
 
-#include "api/JobFiles.h"
 #include "api/Pemx_HWMA.h"
+#include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
 #include "pricing/EnabledCountries.h"
 #include "pricing/ProductTextRecord.h"

@@ -1,8 +1,8 @@
 // Prices a configuration and updates its text quote in one call.
 #include <string>
 
-#include "api/JobFiles.h"
 #include "api/Pemx_HWMA.h"
+#include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
 
 namespace rovezizi {

@@ -2,8 +2,8 @@
 // configuration into the configurator's text quote.
 #include <string>
 
-#include "api/JobFiles.h"
 #include "api/Pemx_HWMA.h"
+#include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
 #include "model/MoneyAmount.h"
 #include "quote/FeaturePrice.h"
@@ -173,8 +173,9 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
             std::ofstream output;
             if (openOutput(writeName.c_str(), output)) {
                 const bool written = quote.writeTextQuote(output);
-                output.close();
-                if (!written || output.fail()) setError("Unable to write file " + writeName);
+                if (closeOutput(output, writeName) && !written) {
+                    setError("Unable to write file " + writeName);
+                }
             }
         }
     }

@@ -1,4 +1,4 @@
-#include "api/JobFiles.h"
+#include "job/JobFiles.h"
 
 #include "TestSupport.h"
 

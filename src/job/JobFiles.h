@@ -1,5 +1,5 @@
-#ifndef ROVEZIZI_API_JOBFILES_H
-#define ROVEZIZI_API_JOBFILES_H
+#ifndef ROVEZIZI_JOB_JOBFILES_H
+#define ROVEZIZI_JOB_JOBFILES_H
 
 #include <string>
 #include <vector>
