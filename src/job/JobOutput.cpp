@@ -1,22 +1,12 @@
 #include "job/JobOutput.h"
 
-#include "platform/FileIdentity.h"
+#include "job/JobFiles.h"
 
 namespace rovezizi {
 namespace {
 
-// How often one more "$" is tried before the job gives up on a name.
-constexpr int kExtraDollarTries = 16;
-
 // The block in which the copy fallback moves the temporary file.
 constexpr std::size_t kCopyBlockSize = 10240;
-
-bool namesAny(const std::string& name, const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
-        if (namesSameFile(name, file)) return true;
-    }
-    return false;
-}
 
 Status unableToOpen(const std::string& name) {
     return Status::failure("Unable to open file " + name);
@@ -29,32 +19,6 @@ bool replaceableInOneStep(const FileStatus& status, const std::string& name) {
 }
 
 }  // namespace
-
-Result<std::string> nameApartFromInputs(const std::string& name,
-                                        const std::vector<std::string>& filesRead) {
-    Result<std::string> result;
-    std::string candidate = name;
-    for (int extra = 0; extra <= kExtraDollarTries; ++extra) {
-        if (!namesAny(candidate, filesRead)) {
-            result.value = candidate;
-            return result;
-        }
-        candidate += '$';
-    }
-    result.status =
-        Status::failure("Unable to find a name for '" + name + "' that names no input of the job");
-    return result;
-}
-
-Result<std::string> temporaryNameOf(const std::string& name,
-                                    const std::vector<std::string>& filesRead) {
-    const std::size_t lastSeparator = name.find_last_of("/\\");
-    const std::size_t fileNameStart = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
-    const std::size_t firstDot = name.find('.', fileNameStart);
-    return nameApartFromInputs(
-        firstDot == std::string::npos ? name + "$$$" : name.substr(0, firstDot + 1) + "$$$",
-        filesRead);
-}
 
 Status JobOutput::plan(const std::string& destination, bool replacesInput,
                        const std::vector<std::string>& filesRead) {
@@ -78,7 +42,7 @@ Status JobOutput::plan(const std::string& destination, bool replacesInput,
     }
     if (!replacesInput_ && !mayWrite(target_)) return unableToOpen(destination);
     way_ = replaceableInOneStep(planned_, target_) ? Way::atomic : Way::copyBack;
-    const Result<std::string> temporary = temporaryNameOf(target_, filesRead);
+    const Result<std::string> temporary = temporaryNameFor(target_, filesRead);
     if (!temporary.ok()) return temporary.status;
     temporary_ = temporary.value;
     if (way_ == Way::copyBack) {
@@ -93,14 +57,6 @@ Status JobOutput::plan(const std::string& destination, bool replacesInput,
     return Status();
 }
 
-Status JobOutput::planFresh(const std::string& name) {
-    destination_ = name;
-    target_ = name;
-    fresh_ = true;
-    way_ = Way::direct;
-    return Status();
-}
-
 const std::string& JobOutput::reportName() const {
     return replacesInput_ && !temporary_.empty() ? temporary_ : destination_;
 }
@@ -112,10 +68,10 @@ Status JobOutput::open() {
     } else {
         const std::string& name = way_ == Way::direct ? target_ : temporary_;
         // A file left by an earlier failed job, or a link planted there, goes
-        // as a name: never opened, its target untouched.
-        if (way_ == Way::atomic || fresh_) {
-            if (!removeName(name).ok()) return unableToOpen(reportName());
-        }
+        // as a name: never opened, its target untouched. In the copy fallback
+        // the name was found free; whatever appeared there since makes the
+        // exclusive creation fail.
+        if (way_ == Way::atomic && !removeName(name).ok()) return unableToOpen(reportName());
         created = createNewFile(name);
     }
     if (!created.ok()) return unableToOpen(reportName());
@@ -146,6 +102,7 @@ Status JobOutput::checkDestinationUnchanged() const {
 
 Status JobOutput::commit() {
     const Status unableToWrite = Status::failure("Unable to write file " + reportName());
+    if (!stream_) return unableToWrite;
     stream_->flush();
     if (stream_->fail() || !buffer_->failure().ok()) return unableToWrite;
     if (way_ == Way::direct) return file_.close().ok() ? Status() : unableToWrite;

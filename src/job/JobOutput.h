@@ -24,8 +24,6 @@ namespace rovezizi {
 //   can be kept;
 // - copyBack: otherwise, the temporary file is copied over the destination
 //   at the end and then removed.
-// A fresh name (planFresh) is a name the job derives and owns: whatever
-// stands there is removed as a name and the file created anew.
 // Temporary names are never written through: what stands there is removed
 // as a name and the name created exclusively; only in the copyBack way a file
 // found there may be the one complete result of an earlier run, and the job
@@ -48,10 +46,6 @@ public:
     // job's inputs; nothing is created or removed then.
     Status plan(const std::string& destination, bool replacesInput,
                 const std::vector<std::string>& filesRead);
-
-    // Plans `name`, a name the job derives and rewrites whole on each run,
-    // written directly after removing whatever stands there as a name.
-    Status planFresh(const std::string& name);
 
     // Creates the file that the job writes (the temporary file, or the
     // destination itself), never through a link. Fails with "Unable to open
@@ -89,7 +83,6 @@ private:
 
     Way way_ = Way::direct;
     bool replacesInput_ = false;
-    bool fresh_ = false;
     bool created_ = false;
     bool complete_ = false;
     std::string destination_;  // as the caller named it
@@ -101,19 +94,6 @@ private:
     std::unique_ptr<FileOutputBuffer> buffer_;
     std::unique_ptr<std::ostream> stream_;
 };
-
-// The temporary name for `name`: its file-name part cut after its first "."
-// and followed by "$$$" ("C:\my.dir\order.rpt" gives "C:\my.dir\order.$$$"),
-// or the whole name followed by "$$$" when that part has no ".". While it
-// names one of `filesRead`, one more "$" is appended, at most 16 times; then
-// a failure that names `name`.
-Result<std::string> temporaryNameOf(const std::string& name,
-                                    const std::vector<std::string>& filesRead);
-
-// `name`, with "$" appended while it names one of `filesRead`, at most 16
-// times; then a failure that names `name`.
-Result<std::string> nameApartFromInputs(const std::string& name,
-                                        const std::vector<std::string>& filesRead);
 
 }  // namespace rovezizi
 

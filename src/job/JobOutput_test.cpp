@@ -19,34 +19,6 @@ protected:
     }
 };
 
-TEST_F(JobOutputTest, TemporaryNameIsCutAtTheFirstDotOfTheFileName) {
-    struct Case {
-        const char* input;
-        const char* expected;
-    } cases[] = {
-        {"C:\\cfg\\order.rpt", "C:\\cfg\\order.$$$"},
-        {"C:\\my.dir\\order.rpt", "C:\\my.dir\\order.$$$"},
-        {"/home/a.b/order.v2.rpt", "/home/a.b/order.$$$"},
-        {"C:\\my.dir\\order", "C:\\my.dir\\order$$$"},
-        {"order", "order$$$"},
-        {"order.", "order.$$$"},
-        {".profile", ".$$$"},
-    };
-    for (const Case& c : cases) {
-        const Result<std::string> name = temporaryNameOf(c.input, {c.input});
-        ASSERT_TRUE(name.ok());
-        EXPECT_EQ(name.value, c.expected);
-    }
-}
-
-TEST_F(JobOutputTest, TemporaryNameNeverNamesAFileTheJobReads) {
-    test::writeFile("order.$$$", "00\n");
-    test::writeFile("order.$$$$", "00\n");
-    EXPECT_EQ(temporaryNameOf("order.$$$", {"order.$$$"}).value, "order.$$$$");
-    EXPECT_EQ(temporaryNameOf("order.$$$", {"order.$$$", "order.$$$$"}).value, "order.$$$$$");
-    EXPECT_EQ(temporaryNameOf("order.rpt", {"order.rpt"}).value, "order.$$$");
-}
-
 TEST_F(JobOutputTest, ANewOutputIsWrittenDirectly) {
     JobOutput output;
     ASSERT_TRUE(writeThrough(output, "new.txt", false, "line\n"));
@@ -112,16 +84,6 @@ TEST_F(JobOutputTest, AFolderIsNeverAnOutput) {
     EXPECT_EQ(blocked.open().text(), "Unable to open file out.txt");
     blocked.abandon();
     EXPECT_EQ(test::readFile("out.txt"), "old");
-}
-
-TEST_F(JobOutputTest, AFreshNameIsRewrittenWhole) {
-    test::writeFile("order.rpt$$$", "an older priced copy, longer than the new one");
-    JobOutput output;
-    ASSERT_TRUE(output.planFresh("order.rpt$$$").ok());
-    ASSERT_TRUE(output.open().ok());
-    output.stream() << "00\n";
-    ASSERT_TRUE(output.commit().ok());
-    EXPECT_EQ(test::readTextFile("order.rpt$$$"), "00\n");
 }
 
 }  // namespace

@@ -42,14 +42,13 @@ int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
     JobClock clock;
     clock.start();
 
-    const bool useTemporary = replacesInput(inputName, outputName);
-    const std::string writeName =
-        useTemporary ? temporaryNameFor(inputName, {inputName}) : std::string(outputName);
-
     int result = 0;
     std::ifstream input;
-    std::ofstream output;
-    if (openFiles(inputName, input, writeName.c_str(), output)) {
+    JobOutput output;
+    if (openInput(inputName, input) && planOutput(output, inputName, outputName, {}) &&
+        openOutput(output)) {
+        const std::string& writeName = output.reportName();
+        std::ostream& written = output.stream();
         PricingContext context;
         AddJobRules rules;
         ConfigRecord record;
@@ -66,36 +65,38 @@ int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
                     context.country = header.countryCode();
                     context.pb = header.pbCode();
                     context.language = header.languageCode();
-                    writeRecord(output, line, writeName);
+                    writeRecord(written, line, writeName);
                     break;
                 }
                 case AddAction::addCurrency: {
                     const TextRecord currency(currencyText(*this, context), "EMA");
-                    writeRecord(output, line, writeName);
-                    writeRecord(output, std::string_view(currency.text(), currency.length()),
+                    writeRecord(written, line, writeName);
+                    writeRecord(written, std::string_view(currency.text(), currency.length()),
                                 writeName);
                     break;
                 }
                 case AddAction::priceProduct:
-                    if (priceProductRecord(*this, TextRecord(record), context, output, writeName)) {
+                    if (priceProductRecord(*this, TextRecord(record), context, written,
+                                           writeName)) {
                         ++result;
                     }
                     break;
                 case AddAction::keepMachine:
                     context.keptMachine = KeptMachine(record);
-                    writeRecord(output, line, writeName);
+                    writeRecord(written, line, writeName);
                     break;
                 default:
-                    writeRecord(output, line, writeName);
+                    writeRecord(written, line, writeName);
                     break;
             }
         }
         if (!hasError()) checkReadComplete(input, inputName);
-        input.close();
-        closeOutput(output, writeName);
     }
+    // Closed before the result takes the input's place, which some systems
+    // refuse for an open file.
+    input.close();
+    finishOutput(output);
 
-    if (!hasError() && useTemporary && !replaceInputWith(writeName, inputName)) result = -1;
     if (hasError()) {
         result = -1;
         ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(),

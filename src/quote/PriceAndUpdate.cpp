@@ -4,8 +4,22 @@
 #include "api/Pemx_HWMA.h"
 #include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
+#include "platform/FileSystem.h"
 
 namespace rovezizi {
+namespace {
+
+// Removes whatever stands at the priced copy's name as a name (the copy of an
+// earlier run, a link planted there: its target is never touched), so that
+// the add job creates the copy anew. False, with "Unable to open file NAME"
+// stored, when the name cannot be freed (a folder there).
+bool clearPricedCopy(Pemx_HWMA& pricing, const std::string& pricedName) {
+    if (removeName(pricedName).ok()) return true;
+    pricing.setError("Unable to open file " + pricedName);
+    return false;
+}
+
+}  // namespace
 
 int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* configFileName,
                                      const char* outputName) {
@@ -23,13 +37,24 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
         // The priced copy stays beside the configuration, named after it.
         std::vector<std::string> filesRead{configFileName};
         if (textQuoteName != nullptr) filesRead.emplace_back(textQuoteName);
-        const std::string pricedName =
+        const Result<std::string> pricedName =
             nameApartFrom(std::string(configFileName) + "$$$", filesRead);
-        const int priced = addHWMA_Prices(configFileName, pricedName.c_str());
-        if (priced == 0) {
-            setError("No hwma prices were found for this configuration");
-        } else if (priced > 0) {
-            result = updateWithHWMA_Prices2(textQuoteName, pricedName.c_str(), outputName);
+        const bool outputNamed = outputName != nullptr && *outputName != '\0';
+        if (!pricedName.ok()) {
+            setError(pricedName.status.text());
+        } else if ((!outputNamed ||
+                    checkOutputApart(outputName, {configFileName, pricedName.value})) &&
+                   clearPricedCopy(*this, pricedName.value)) {
+            const int priced = addHWMA_Prices(configFileName, pricedName.value.c_str());
+            if (priced == 0) {
+                setError("No hwma prices were found for this configuration");
+            } else if (priced > 0) {
+                result =
+                    updateWithHWMA_Prices2(textQuoteName, pricedName.value.c_str(), outputName);
+            } else {
+                // Only a complete priced copy stays behind.
+                removeName(pricedName.value);
+            }
         }
     }
 

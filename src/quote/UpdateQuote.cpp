@@ -75,10 +75,9 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
     JobClock clock;
     clock.start();
 
-    const bool useTemporary = replacesInput(textQuoteName, outputName);
-    const std::string writeName =
-        useTemporary ? temporaryNameFor(textQuoteName, {textQuoteName, pricedFileName})
-                     : std::string(outputName);
+    // Decided before the quote is read; the output is written only at the end.
+    JobOutput output;
+    const bool planned = planOutput(output, textQuoteName, outputName, {pricedFileName});
 
     TXT_Config quote;
     SystemPlacement placement;
@@ -91,7 +90,7 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
         return formatAmount(value, quote.decimal, quote.thousand, 2);
     };
 
-    if (readTextQuote(quote, textQuoteName)) {
+    if (planned && readTextQuote(quote, textQuoteName)) {
         if (quote.decimal.empty()) {
             setError("Unable to add prices to a file without any prices! ");
         } else if (readPricedConfiguration(pricedFileName)) {
@@ -170,18 +169,14 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
         } else if (!placement.placedAny) {
             setError("No HWMA price could be placed into the text quote");
         } else {
-            std::ofstream output;
-            if (openOutput(writeName.c_str(), output)) {
-                const bool written = quote.writeTextQuote(output);
-                if (closeOutput(output, writeName) && !written) {
-                    setError("Unable to write file " + writeName);
-                }
+            if (openOutput(output) && !quote.writeTextQuote(output.stream())) {
+                setError("Unable to write file " + output.reportName());
             }
         }
     }
+    finishOutput(output);
 
     int result = placement.updatedSystems;
-    if (!hasError() && useTemporary) replaceInputWith(writeName, textQuoteName);
     if (hasError()) {
         result = -1;
         ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "job/JobFiles.h"
 
 namespace rovezizi {
 namespace {
@@ -77,10 +78,13 @@ TEST_F(PosixJobOutput, AFileWithSeveralNamesIsCopiedOverKeepingItsIdentity) {
     fs::create_hard_link("order.rpt", "outside/second-name.rpt");
     struct stat before {};
     ASSERT_EQ(stat("order.rpt", &before), 0);
+    // Several blocks of the copy, every byte value.
+    std::string content;
+    for (int i = 0; i < 25000; ++i) content += static_cast<char>(i % 251);
     JobOutput output;
-    ASSERT_TRUE(run(output, "order.rpt", true, "00 priced\n").ok());
+    ASSERT_TRUE(run(output, "order.rpt", true, content).ok());
     EXPECT_EQ(output.way(), JobOutput::Way::copyBack);
-    EXPECT_EQ(test::readFile("outside/second-name.rpt"), "00 priced\n");
+    EXPECT_EQ(test::readFile("outside/second-name.rpt"), content);
     struct stat after {};
     ASSERT_EQ(stat("order.rpt", &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -136,11 +140,11 @@ TEST_F(PosixJobOutput, TheExtraDollarIsTriedSixteenTimes) {
     // Every candidate name is another name of the input.
     std::string name = "order.$$$";
     for (int i = 0; i <= 16; ++i, name += '$') fs::create_hard_link("order.rpt", name);
-    const Result<std::string> none = temporaryNameOf("order.rpt", {"order.rpt"});
+    const Result<std::string> none = temporaryNameFor("order.rpt", {"order.rpt"});
     EXPECT_EQ(none.status.text(),
               "Unable to find a name for 'order.$$$' that names no input of the job");
     fs::remove(name.substr(0, name.size() - 1));
-    EXPECT_EQ(temporaryNameOf("order.rpt", {"order.rpt"}).value, "order.$$$$$$$$$$$$$$$$$$$");
+    EXPECT_EQ(temporaryNameFor("order.rpt", {"order.rpt"}).value, "order.$$$$$$$$$$$$$$$$$$$");
 }
 
 }  // namespace
