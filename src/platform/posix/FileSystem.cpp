@@ -243,7 +243,8 @@ Result<FileHandle> openForReading(const std::string& name) {
 }
 
 bool mayWrite(const std::string& name) {
-    return ::access(name.c_str(), W_OK) == 0;
+    // The effective user's rights, which the job's writes get.
+    return ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 Result<std::string> resolveLinks(const std::string& name) {
