@@ -7,6 +7,7 @@
 #include <string>
 
 #include "api/Pemx_HWMA.h"
+#include "job/ErrorTexts.h"
 
 namespace rovezizi {
 
@@ -24,11 +25,11 @@ int runJob(char* errorBuffer, int errorBufferLength, Job job) {
     try {
         result = job(pricing);
     } catch (const std::bad_alloc&) {
-        pricing.setError("Out of memory");
+        pricing.setError(errors::kOutOfMemory);
     } catch (const std::exception& caught) {
-        pricing.setError(std::string("Internal error: ") + caught.what());
+        pricing.setError(errors::internalError(caught.what()));
     } catch (...) {
-        pricing.setError("Internal error: unknown exception");
+        pricing.setError(errors::internalError("unknown exception"));
     }
     if (result < 0 && errorBuffer != nullptr && errorBufferLength > 0) {
         copyBounded(errorBuffer, pricing.errorText().c_str(),

@@ -1,17 +1,69 @@
 #include "api/Pemx_HWMA.h"
 
+#include "model/JobDump.h"
+#include "model/PricedConfigurationReader.h"
+#include "pricing/AddPrices.h"
+#include "pricing/EligibilityCheck.h"
+#include "pricing/PriceService.h"
+#include "quote/TextQuoteReader.h"
+#include "quote/UpdateQuote.h"
+
 namespace rovezizi {
+
+int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
+    config.clear();
+    return addPrices(*this, PriceService::instance(), inputName, outputName);
+}
+
+int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
+    config.clear();
+    return checkEligibility(*this, fileName);
+}
+
+int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pricedFileName,
+                                      const char* outputName) {
+    return updateQuote(*this, config, textQuoteName, pricedFileName, outputName);
+}
 
 void Pemx_HWMA::reset() {
     JobState::reset();
     config.clear();
 }
 
+int Pemx_HWMA::getCurrencyData(const char* country, const char* language, char* currency,
+                               char* thousand, char* decimal) {
+    return PriceService::instance().getCurrencyData(*this, country, language, currency, thousand,
+                                                    decimal);
+}
+
+int Pemx_HWMA::getProductHWMA_Price(const char* country, const char* pb, const char* third,
+                                    const char* machineType, const char* model,
+                                    const char* hwmaLevel, const char* wsuLevel, char* hwmaPrice,
+                                    int hwmaPriceSize, char* wsuPrice, int wsuPriceSize) {
+    return PriceService::instance().getProductHWMA_Price(*this, country, pb, third, machineType,
+                                                         model, hwmaLevel, wsuLevel, hwmaPrice,
+                                                         hwmaPriceSize, wsuPrice, wsuPriceSize);
+}
+
+int Pemx_HWMA::getFeatureHWMA_Price(const char* country, const char* pb, const char* third,
+                                    const char* machineType, const char* model,
+                                    const char* featureList, const char* level, char* price,
+                                    int priceSize) {
+    return PriceService::instance().getFeatureHWMA_Price(
+        *this, country, pb, third, machineType, model, featureList, level, price, priceSize);
+}
+
+bool Pemx_HWMA::readPricedConfiguration(const char* fileName) {
+    return rovezizi::readPricedConfiguration(*this, config, fileName);
+}
+
+bool Pemx_HWMA::readTextQuote(TXT_Config& quote, const char* fileName) {
+    config.clear();
+    return rovezizi::readTextQuote(*this, quote, fileName);
+}
+
 std::string Pemx_HWMA::dumpText() const {
-    std::string text = "Pemx_HWMA: records read '" + std::to_string(recsIn) + "' error buffer '" +
-                       errorText() + "' the hwma configuration : \n";
-    config.appendDump(text);
-    return text;
+    return jobDumpText(*this, config);
 }
 
 void copyBounded(char* destination, const char* source, std::size_t n) {

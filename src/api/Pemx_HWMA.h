@@ -1,26 +1,24 @@
 #ifndef ROVEZIZI_API_PEMX_HWMA_H
 #define ROVEZIZI_API_PEMX_HWMA_H
 
-#include <cstdint>
-#include <fstream>
-#include <iosfwd>
+#include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "job/JobState.h"
 #include "model/HwmaConfig.h"
 
 namespace rovezizi {
 
-class ConfigRecord;
 class TXT_Config;
 
-// The pricing object: one per export call, private to that call. It is the
-// job's state (record counters, error text, the file and record operations
-// every job uses) plus the priced configuration model. Its job methods
-// are defined beside the subsystem that does the work (src/pricing,
-// src/quote). Errors are values: an operation that fails stores an error text
-// (the last one stored wins) and the job turns a non-empty text into -1.
+// The pricing object: one per export call, private to that call, and the
+// front of the library. It is the job's state (its base: record counters,
+// error text, the file and record operations) plus the priced configuration
+// model; everything else it hands on: the jobs to their functions in
+// src/pricing and src/quote, the price calls to the process's PriceService,
+// the readers to src/model and src/quote. Errors are values: an operation
+// that fails stores an error text (the last one stored wins) and the job
+// turns a non-empty text into -1.
 class Pemx_HWMA : public JobState {
 public:
     Pemx_HWMA() = default;
@@ -41,9 +39,9 @@ public:
     // survives.
     void reset();
 
-    // The price service wrappers: each logs its call and stores a failure as
-    // the error text. With an error already pending they return -1 and do not
-    // call the pricing library.
+    // The price service calls on behalf of this job (PriceService says how
+    // each logs and fails). With an error already pending they return -1 and
+    // do not call the pricing library.
     int getCurrencyData(const char* country, const char* language, char* currency, char* thousand,
                         char* decimal);
     int getProductHWMA_Price(const char* country, const char* pb, const char* third,

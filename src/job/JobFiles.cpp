@@ -1,5 +1,6 @@
 #include "job/JobFiles.h"
 
+#include "job/ErrorTexts.h"
 #include "platform/FileIdentity.h"
 
 namespace rovezizi {
@@ -38,8 +39,7 @@ Result<std::string> nameApartFrom(const std::string& name,
         }
         candidate += '$';
     }
-    result.status =
-        Status::failure("Unable to find a name for '" + name + "' that names no input of the job");
+    result.status = Status::failure(errors::noNameApart(name));
     return result;
 }
 

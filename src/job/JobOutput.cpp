@@ -1,5 +1,6 @@
 #include "job/JobOutput.h"
 
+#include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
 
 namespace rovezizi {
@@ -9,7 +10,7 @@ namespace {
 constexpr std::size_t kCopyBlockSize = 10240;
 
 Status unableToOpen(const std::string& name) {
-    return Status::failure("Unable to open file " + name);
+    return Status::failure(errors::unableToOpen(name));
 }
 
 // A regular file whose identity a rename keeps for every name and reader.
@@ -48,10 +49,7 @@ Status JobOutput::plan(const std::string& destination, bool replacesInput,
     if (way_ == Way::copyBack) {
         const Result<FileStatus> inTheWay = statusOfName(temporary_);
         if (!inTheWay.ok() || inTheWay.value.kind != FileKind::missing) {
-            return Status::failure("The file '" + temporary_ + "' is in the way: it may hold " +
-                                   "the complete result of an earlier job on '" + destination_ +
-                                   "'. Copy it over '" + destination_ +
-                                   "' or remove it, then run the job again");
+            return Status::failure(errors::temporaryInTheWay(temporary_, destination_));
         }
     }
     return Status();
@@ -94,14 +92,11 @@ Status JobOutput::checkDestinationUnchanged() const {
     const bool same = now.ok() && now.value.kind == planned_.kind && now.value.id == planned_.id &&
                       (planned_.kind != FileKind::regular || now.value.size == planned_.size);
     if (same) return Status();
-    return Status::failure("The file '" + destination_ +
-                           "' was changed by another program while the job ran; the result is "
-                           "kept in '" +
-                           temporary_ + "'");
+    return Status::failure(errors::changedMeanwhile(destination_, temporary_));
 }
 
 Status JobOutput::commit() {
-    const Status unableToWrite = Status::failure("Unable to write file " + reportName());
+    const Status unableToWrite = Status::failure(errors::unableToWrite(reportName()));
     if (!stream_) return unableToWrite;
     stream_->flush();
     if (stream_->fail() || !buffer_->failure().ok()) return unableToWrite;
@@ -118,9 +113,7 @@ Status JobOutput::commit() {
 }
 
 Status JobOutput::copyBack() {
-    const Status failed =
-        Status::failure("Unable to copy the temporary file '" + temporary_ + "' over '" +
-                        destination_ + "'; the complete result is kept in '" + temporary_ + "'");
+    const Status failed = Status::failure(errors::unableToReplace(temporary_, destination_));
     // Both opened without following links, and each checked to be the file
     // the job made or read, so that a name swapped meanwhile is not copied.
     Result<FileHandle> from = openForReading(temporary_);

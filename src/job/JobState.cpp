@@ -1,5 +1,6 @@
 #include "job/JobState.h"
 
+#include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
 #include "platform/FileIdentity.h"
@@ -19,13 +20,13 @@ void JobState::setError(const std::string& text) {
 }
 
 void JobState::reportBadHeader(const char* fileName) {
-    setError("File '" + orEmpty(fileName) + "' does not have the expected header!");
+    setError(errors::unexpectedHeader(orEmpty(fileName)));
 }
 
 bool JobState::openInput(const char* fileName, std::ifstream& input) {
     if (fileName != nullptr) input.open(fileName);
     if (fileName != nullptr && input.good()) return true;
-    setError("Unable to open file " + orEmpty(fileName));
+    setError(errors::unableToOpen(orEmpty(fileName)));
     return false;
 }
 
@@ -44,7 +45,7 @@ bool JobState::checkOutputApart(const std::string& outputName,
                                 const std::vector<std::string>& inputs) {
     for (const std::string& input : inputs) {
         if (namesSameFile(outputName, input)) {
-            setError("The output '" + outputName + "' names an input of the job");
+            setError(errors::outputNamesInput(outputName));
             return false;
         }
     }
@@ -66,7 +67,7 @@ bool JobState::readRecord(std::istream& input, ConfigRecord& record) {
 
 bool JobState::checkReadComplete(const std::istream& input, const std::string& fileName) {
     if (!input.bad()) return true;
-    setError("Unable to read file " + fileName);
+    setError(errors::unableToRead(fileName));
     return false;
 }
 

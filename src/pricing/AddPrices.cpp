@@ -1,14 +1,13 @@
 // The add-prices job: copies a configuration report file record by record and
 // adds a currency text record and the priced product text records.
-#include <cstdio>
+#include "pricing/AddPrices.h"
+
 #include <string>
 
-#include "api/Pemx_HWMA.h"
 #include "job/JobFiles.h"
-#include "log/DiagnosticLog.h"
+#include "job/JobFrame.h"
 #include "pricing/AddJobRules.h"
 #include "pricing/KeptMachine.h"
-#include "pricing/PriceService.h"
 #include "pricing/ProductPricing.h"
 #include "records/ConfigRecord.h"
 #include "records/HeaderRecord.h"
@@ -17,95 +16,109 @@
 namespace rovezizi {
 namespace {
 
+constexpr JobLogTexts kAddTexts = {
+    "Pemx_HWMA::addHWMA_Prices() unsuccessful due to errors : '%s'.\n",
+    "Pemx_HWMA::addHWMA_Prices() return '%d'.",
+};
+
 // The country's currency conventions as the text of the currency record. The
 // values stay empty when the pricing library could not tell them.
-std::string currencyText(Pemx_HWMA& pricing, const PricingContext& context) {
+std::string currencyText(JobState& job, PriceService& prices, const PricingContext& context) {
     char currency[kCurrencySymbolSize];
     char thousand[kThousandSeparatorSize];
     char decimal[kDecimalSeparatorSize];
-    pricing.getCurrencyData(context.country.c_str(), context.language.c_str(), currency, thousand,
-                            decimal);
+    prices.getCurrencyData(job, context.country.c_str(), context.language.c_str(), currency,
+                           thousand, decimal);
     return std::string("currency=") + currency + "^thousend=" + thousand + "^decimal=" + decimal +
            "^";
 }
 
+// One copy of a configuration report file with prices added.
+class PricedCopy {
+public:
+    PricedCopy(JobState& job, PriceService& prices, std::string writeName)
+        : job_(job), prices_(prices), writeName_(std::move(writeName)) {}
+
+    // Takes the record just read (the header already checked) and writes
+    // what the rules make of it. False when a write failed or the product
+    // price call left an error (nothing is written for that product); a
+    // price call's error stays pending in the job, which stops the copy.
+    bool take(const ConfigRecord& record, std::ostream& output) {
+        const std::string_view line(record.text(), record.length());
+        switch (rules_.next(record, record.typeCode())) {
+            case AddAction::readHeader: {
+                const HeaderRecord header(record);
+                context_.country = header.countryCode();
+                context_.pb = header.pbCode();
+                context_.language = header.languageCode();
+                return write(output, line);
+            }
+            case AddAction::addCurrency: {
+                const TextRecord currency(currencyText(job_, prices_, context_), "EMA");
+                const bool wroteLine = write(output, line);
+                return write(output, std::string_view(currency.text(), currency.length())) &&
+                       wroteLine;
+            }
+            case AddAction::priceProduct: {
+                const Result<PricedProduct> product =
+                    priceProduct(job_, prices_, TextRecord(record), context_);
+                if (!product.ok()) return false;
+                if (product.value.priced) ++pricedProducts_;
+                return write(output, product.value.text);
+            }
+            case AddAction::keepMachine:
+                context_.keptMachine = KeptMachine(record);
+                return write(output, line);
+            default:
+                return write(output, line);
+        }
+    }
+
+    int pricedProducts() const { return pricedProducts_; }
+
+private:
+    bool write(std::ostream& output, std::string_view text) {
+        return job_.writeRecord(output, text, writeName_);
+    }
+
+    JobState& job_;
+    PriceService& prices_;
+    const std::string writeName_;
+    PricingContext context_;
+    AddJobRules rules_;
+    int pricedProducts_ = 0;
+};
+
 }  // namespace
 
-int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
-    reset();
-    if (inputName == nullptr) {
-        setError("Bad Parms");
-        return -1;
-    }
-    ROVEZIZI_LOGF("Pemx_HWMA::addHWMA_Prices('%s','%s') entry.\n", inputName,
-                  orEmpty(outputName).c_str());
-    JobClock clock;
-    clock.start();
+int addPrices(JobState& job, PriceService& prices, const char* inputName, const char* outputName) {
+    JobFrame frame(job, kAddTexts);
+    if (inputName == nullptr) return frame.rejectParameters();
+    frame.enter("Pemx_HWMA::addHWMA_Prices(" + quotedName(inputName) + "," +
+                quotedName(outputName) + ") entry.\n");
 
     int result = 0;
     std::ifstream input;
     JobOutput output;
-    if (openInput(inputName, input) && planOutput(output, inputName, outputName, {}) &&
-        openOutput(output)) {
-        const std::string& writeName = output.reportName();
-        std::ostream& written = output.stream();
-        PricingContext context;
-        AddJobRules rules;
+    if (job.openInput(inputName, input) && job.planOutput(output, inputName, outputName, {}) &&
+        job.openOutput(output)) {
+        PricedCopy copy(job, prices, output.reportName());
         ConfigRecord record;
-        while (!hasError() && readRecord(input, record)) {
-            const std::string_view line(record.text(), record.length());
-            const int type = record.typeCode();
-            if (recsIn == 1 && type != 0) {
-                reportBadHeader(inputName);
-                continue;
+        while (!job.hasError() && job.readRecord(input, record)) {
+            if (job.recsIn == 1 && record.typeCode() != 0) {
+                job.reportBadHeader(inputName);
+                break;
             }
-            switch (rules.next(record, type)) {
-                case AddAction::readHeader: {
-                    const HeaderRecord header(record);
-                    context.country = header.countryCode();
-                    context.pb = header.pbCode();
-                    context.language = header.languageCode();
-                    writeRecord(written, line, writeName);
-                    break;
-                }
-                case AddAction::addCurrency: {
-                    const TextRecord currency(currencyText(*this, context), "EMA");
-                    writeRecord(written, line, writeName);
-                    writeRecord(written, std::string_view(currency.text(), currency.length()),
-                                writeName);
-                    break;
-                }
-                case AddAction::priceProduct:
-                    if (priceProductRecord(*this, TextRecord(record), context, written,
-                                           writeName)) {
-                        ++result;
-                    }
-                    break;
-                case AddAction::keepMachine:
-                    context.keptMachine = KeptMachine(record);
-                    writeRecord(written, line, writeName);
-                    break;
-                default:
-                    writeRecord(written, line, writeName);
-                    break;
-            }
+            if (!copy.take(record, output.stream())) break;
         }
-        if (!hasError()) checkReadComplete(input, inputName);
+        if (!job.hasError()) job.checkReadComplete(input, inputName);
+        result = copy.pricedProducts();
     }
     // Closed before the result takes the input's place, which some systems
     // refuse for an open file.
     input.close();
-    finishOutput(output);
-
-    if (hasError()) {
-        result = -1;
-        ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(),
-                              "Pemx_HWMA::addHWMA_Prices() unsuccessful due to errors : '%s'.\n",
-                              errorText().c_str());
-    }
-    ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(), "Pemx_HWMA::addHWMA_Prices() return '%d'.",
-                          result);
-    return result;
+    job.finishOutput(output);
+    return frame.finish(result);
 }
 
 }  // namespace rovezizi

@@ -1,9 +1,10 @@
 // The eligibility check: may this configuration carry maintenance prices?
+#include "pricing/EligibilityCheck.h"
+
 #include <set>
 #include <string>
 
-#include "api/Pemx_HWMA.h"
-#include "job/JobFiles.h"
+#include "job/JobFrame.h"
 #include "log/DiagnosticLog.h"
 #include "pricing/EnabledCountries.h"
 #include "pricing/ProductTextRecord.h"
@@ -12,28 +13,29 @@
 #include "records/SectionRecord.h"
 
 namespace rovezizi {
+namespace {
 
-int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
-    reset();
-    if (fileName == nullptr) {
-        setError("Bad Parms");
-        return -1;
-    }
-    ROVEZIZI_LOGF("Pemx_HWMA::containsHWMA_Data('%s') entry.\n", fileName);
-    JobClock clock;
-    clock.start();
+// The check logs no unsuccessful line of its own.
+constexpr JobLogTexts kCheckTexts = {nullptr, "Pemx_HWMA::containsHWMA_Data return '%d'."};
+
+}  // namespace
+
+int checkEligibility(JobState& job, const char* fileName) {
+    JobFrame frame(job, kCheckTexts);
+    if (fileName == nullptr) return frame.rejectParameters();
+    frame.enter("Pemx_HWMA::containsHWMA_Data(" + quotedName(fileName) + ") entry.\n");
 
     bool checkFailed = false;
     std::set<std::int32_t> systemsWithProducts;
     std::ifstream input;
-    if (openInput(fileName, input)) {
+    if (job.openInput(fileName, input)) {
         std::int32_t system = 0;
         std::int32_t lastWithProducts = -1;
         ConfigRecord record;
-        while (!checkFailed && !hasError() && readRecord(input, record)) {
+        while (!checkFailed && !job.hasError() && job.readRecord(input, record)) {
             const int type = record.typeCode();
-            if (recsIn == 1 && type != 0) {
-                reportBadHeader(fileName);
+            if (job.recsIn == 1 && type != 0) {
+                job.reportBadHeader(fileName);
                 continue;
             }
             switch (type) {
@@ -68,22 +70,18 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
                     break;
             }
         }
-        if (!checkFailed) checkReadComplete(input, fileName);
+        if (!checkFailed) job.checkReadComplete(input, fileName);
     }
 
     int result = 0;
-    if (hasError()) {
-        result = -1;
-    } else if (!checkFailed) {
+    if (!job.hasError() && !checkFailed) {
         result = static_cast<int>(systemsWithProducts.size());
         if (result > 1) {
             ROVEZIZI_LOG("Not enabled for multiple systems having hwma data.");
             result = 0;
         }
     }
-    ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(), "Pemx_HWMA::containsHWMA_Data return '%d'.",
-                          result);
-    return result;
+    return frame.finish(result);
 }
 
 }  // namespace rovezizi

@@ -1,9 +1,11 @@
+#include "pricing/EligibilityCheck.h"
+
 #include <string>
 #include <vector>
 
 #include "ConfigFixture.h"
 #include "TestSupport.h"
-#include "api/Pemx_HWMA.h"
+#include "job/JobState.h"
 #include "log/DiagnosticLog.h"
 
 namespace rovezizi {
@@ -20,9 +22,9 @@ protected:
     int check(const std::vector<std::string>& lines, std::string* logged = nullptr) {
         writeFile("order.rpt", fileOf(lines));
         std::remove(kLogFileName);
-        Pemx_HWMA pricing;
-        const int result = pricing.containsHWMA_Data("order.rpt");
-        error = pricing.errorText();
+        JobState job;
+        const int result = checkEligibility(job, "order.rpt");
+        error = job.errorText();
         if (logged != nullptr) *logged = log();
         return result;
     }
@@ -94,9 +96,9 @@ TEST_F(EligibilityCheck, FailsOnAFileItCannotUse) {
     EXPECT_EQ(check({systemLine("A", "4711", "K2B"), headerLine("DE")}), -1);
     EXPECT_EQ(error, "File 'order.rpt' does not have the expected header!");
 
-    Pemx_HWMA pricing;
-    EXPECT_EQ(pricing.containsHWMA_Data("missing.rpt"), -1);
-    EXPECT_EQ(pricing.errorText(), "Unable to open file missing.rpt");
+    JobState job;
+    EXPECT_EQ(checkEligibility(job, "missing.rpt"), -1);
+    EXPECT_EQ(job.errorText(), "Unable to open file missing.rpt");
 }
 
 TEST_F(EligibilityCheck, LogsEntryAndReturnLinesButNotForAMissingName) {
@@ -108,9 +110,9 @@ TEST_F(EligibilityCheck, LogsEntryAndReturnLinesButNotForAMissingName) {
               std::string::npos);
 
     std::remove(kLogFileName);
-    Pemx_HWMA pricing;
-    EXPECT_EQ(pricing.containsHWMA_Data(nullptr), -1);
-    EXPECT_EQ(pricing.errorText(), "Bad Parms");
+    JobState job;
+    EXPECT_EQ(checkEligibility(job, nullptr), -1);
+    EXPECT_EQ(job.errorText(), "Bad Parms");
     const std::string onlyError = log();
     EXPECT_NE(onlyError.find("]: Bad Parms\n"), std::string::npos);
     EXPECT_EQ(onlyError.find("entry"), std::string::npos);

@@ -1,29 +1,24 @@
 // The binding to the pricing library: loading it, looking up and caching its
 // entry points, and the wrappers that log each call and turn failures into
-// the pricing object's error text.
+// the job's error text.
 #include "pricing/PriceService.h"
 
-#include "api/Pemx_HWMA.h"
+#include "job/ErrorTexts.h"
 #include "log/DiagnosticLog.h"
 #include "platform/DynamicLibrary.h"
 
 namespace rovezizi {
 namespace {
 
-// The product and feature entry points, looked up once per process.
-ProductPriceFunction cachedProductPrice = nullptr;
-FeaturePriceFunction cachedFeaturePrice = nullptr;
-
-// Looks up an entry point and stores a loader message as the object's error.
+// Looks up an entry point and stores a loader message as the job's error.
 template <typename Function>
-Function lookUp(Pemx_HWMA& pricing, const char* functionName) {
-    void* address = nullptr;
-    std::string message;
-    if (!loadPriceFunction(address, kPriceLibraryName, functionName, message)) {
-        pricing.storeError(message);
+Function lookUp(JobState& job, const char* functionName) {
+    const Result<void*> found = loadPriceFunction(kPriceLibraryName, functionName);
+    if (!found.ok()) {
+        job.storeError(found.status.text());
         return nullptr;
     }
-    return reinterpret_cast<Function>(address);
+    return reinterpret_cast<Function>(found.value);
 }
 
 // The pricing library's answers are outside input: a buffer it filled to the
@@ -34,44 +29,47 @@ void terminateWithin(char* buffer, std::size_t size) {
 
 }  // namespace
 
-bool loadPriceFunction(void*& address, const char* libraryName, const char* functionName,
-                       std::string& error) {
-    if (libraryName == nullptr || functionName == nullptr) return false;
+Result<void*> loadPriceFunction(const char* libraryName, const char* functionName) {
+    if (libraryName == nullptr || functionName == nullptr) {
+        return {nullptr, Status::failure(errors::kBadParameters)};
+    }
     LibraryHandle library = loadLibrary(libraryName);
     if (library == nullptr) {
-        error = std::string("Unable to load DLL '") + libraryName + "'! GetLastError returned '" +
-                std::to_string(lastLibraryError()) + "'.";
-        return false;
+        return {nullptr, Status::failure(errors::unableToLoadLibrary(
+                             libraryName, std::to_string(lastLibraryError())))};
     }
-    address = findSymbol(library, functionName);
+    void* address = findSymbol(library, functionName);
     if (address == nullptr) {
-        error = std::string("Unable to load function '") + functionName + "' from DLL '" +
-                libraryName + "'!";
-        return false;
+        return {nullptr, Status::failure(errors::unableToLoadFunction(functionName, libraryName))};
     }
-    return true;
+    return {address, Status()};
 }
 
-int Pemx_HWMA::getCurrencyData(const char* country, const char* language, char* currency,
-                               char* thousand, char* decimal) {
+PriceService& PriceService::instance() {
+    static PriceService service;
+    return service;
+}
+
+int PriceService::getCurrencyData(JobState& job, const char* country, const char* language,
+                                  char* currency, char* thousand, char* decimal) {
     ROVEZIZI_LOGF("getCurrencyData() entry CC : ('%s') Language : ('%s') \n", country, language);
     currency[0] = '\0';
     thousand[0] = '\0';
     decimal[0] = '\0';
     // A pending error is kept as it is: nothing is looked up or called.
     const auto currencySymbols =
-        hasError() ? nullptr : lookUp<CurrencySymbolsFunction>(*this, "getCurrencySymbols");
+        job.hasError() ? nullptr : lookUp<CurrencySymbolsFunction>(job, "getCurrencySymbols");
     int result = -1;
-    if (!hasError()) {
+    if (!job.hasError()) {
         result = currencySymbols(country, language, currency, thousand, decimal);
         terminateWithin(currency, kCurrencySymbolSize);
         terminateWithin(thousand, kThousandSeparatorSize);
         terminateWithin(decimal, kDecimalSeparatorSize);
-        if (result < 0) setError("the XQR api does not report errors");
+        if (result < 0) job.setError(errors::kNoCurrency);
     }
     if (result < 0) {
         ROVEZIZI_LOGF("Pemx_HWMA::getCurrencyData()() unsuccessful - the error : '%s'.\n",
-                      errorText().c_str());
+                      job.errorText().c_str());
     } else {
         ROVEZIZI_LOGF(
             "Pemx_HWMA::getCurrencyData()() successful - the buffers : currency '%s' thousand '%s' "
@@ -82,10 +80,11 @@ int Pemx_HWMA::getCurrencyData(const char* country, const char* language, char* 
     return result;
 }
 
-int Pemx_HWMA::getProductHWMA_Price(const char* country, const char* pb, const char* third,
-                                    const char* machineType, const char* model,
-                                    const char* hwmaLevel, const char* wsuLevel, char* hwmaPrice,
-                                    int hwmaPriceSize, char* wsuPrice, int wsuPriceSize) {
+int PriceService::getProductHWMA_Price(JobState& job, const char* country, const char* pb,
+                                       const char* third, const char* machineType,
+                                       const char* model, const char* hwmaLevel,
+                                       const char* wsuLevel, char* hwmaPrice, int hwmaPriceSize,
+                                       char* wsuPrice, int wsuPriceSize) {
     ROVEZIZI_LOGF(
         "getProductHWMA_Price() entry CC : ('%s') PB : ('%s') Type : ('%s') Model : ('%s') "
         "HWMALevel : ('%s') WSULevel : ('%s'). \n",
@@ -94,22 +93,22 @@ int Pemx_HWMA::getProductHWMA_Price(const char* country, const char* pb, const c
     hwmaPrice[0] = '\0';
     wsuPrice[0] = '\0';
     error[0] = '\0';
-    if (cachedProductPrice == nullptr && !hasError()) {
-        cachedProductPrice = lookUp<ProductPriceFunction>(*this, "getProductHWMA_Price");
+    if (productPrice_ == nullptr && !job.hasError()) {
+        productPrice_ = lookUp<ProductPriceFunction>(job, "getProductHWMA_Price");
     }
     int result = -1;
-    if (!hasError()) {
-        result = cachedProductPrice(country, pb, third, machineType, model, hwmaLevel, wsuLevel,
-                                    hwmaPrice, hwmaPriceSize, wsuPrice, wsuPriceSize, error,
-                                    kPriceErrorSize);
+    if (!job.hasError()) {
+        result =
+            productPrice_(country, pb, third, machineType, model, hwmaLevel, wsuLevel, hwmaPrice,
+                          hwmaPriceSize, wsuPrice, wsuPriceSize, error, kPriceErrorSize);
         terminateWithin(hwmaPrice, static_cast<std::size_t>(hwmaPriceSize));
         terminateWithin(wsuPrice, static_cast<std::size_t>(wsuPriceSize));
         terminateWithin(error, sizeof error);
-        if (result < 0) setError(std::string("XQR: ") + error);
+        if (result < 0) job.setError(errors::priceRefused(error));
     }
     if (result < 0) {
         ROVEZIZI_LOGF("Pemx_HWMA::getProductHWMA_Price() unsuccessful - the error : '%s'.\n",
-                      errorText().c_str());
+                      job.errorText().c_str());
         ROVEZIZI_LOGF("Pemx_HWMA::getProductHWMA_Price() unsuccessful - the buffers : '%s' '%s'.\n",
                       hwmaPrice, wsuPrice);
     } else {
@@ -121,10 +120,10 @@ int Pemx_HWMA::getProductHWMA_Price(const char* country, const char* pb, const c
     return result;
 }
 
-int Pemx_HWMA::getFeatureHWMA_Price(const char* country, const char* pb, const char* third,
-                                    const char* machineType, const char* model,
-                                    const char* featureList, const char* level, char* price,
-                                    int priceSize) {
+int PriceService::getFeatureHWMA_Price(JobState& job, const char* country, const char* pb,
+                                       const char* third, const char* machineType,
+                                       const char* model, const char* featureList,
+                                       const char* level, char* price, int priceSize) {
     ROVEZIZI_LOGF(
         "getFeatureHWMA_Price() entry CC : ('%s') PB : ('%s') Type : ('%s') Model : ('%s') "
         "Feature : ('%s') Level : ('%s'). \n",
@@ -132,20 +131,20 @@ int Pemx_HWMA::getFeatureHWMA_Price(const char* country, const char* pb, const c
     char error[kPriceErrorSize];
     price[0] = '\0';
     error[0] = '\0';
-    if (cachedFeaturePrice == nullptr && !hasError()) {
-        cachedFeaturePrice = lookUp<FeaturePriceFunction>(*this, "getFeatureHWMA_Price");
+    if (featurePrice_ == nullptr && !job.hasError()) {
+        featurePrice_ = lookUp<FeaturePriceFunction>(job, "getFeatureHWMA_Price");
     }
     int result = -1;
-    if (!hasError()) {
-        result = cachedFeaturePrice(country, pb, third, machineType, model, featureList, level,
-                                    price, priceSize, error, kPriceErrorSize);
+    if (!job.hasError()) {
+        result = featurePrice_(country, pb, third, machineType, model, featureList, level, price,
+                               priceSize, error, kPriceErrorSize);
         terminateWithin(price, static_cast<std::size_t>(priceSize));
         terminateWithin(error, sizeof error);
-        if (result < 0) setError(std::string("XQR: ") + error);
+        if (result < 0) job.setError(errors::priceRefused(error));
     }
     if (result < 0) {
         ROVEZIZI_LOGF("Pemx_HWMA::getFeatureHWMA_Price() unsuccessful - the error : '%s'.\n",
-                      errorText().c_str());
+                      job.errorText().c_str());
         ROVEZIZI_LOGF("Pemx_HWMA::getFeatureHWMA_Price() unsuccessful - the buffer : '%s'.\n",
                       price);
     } else {

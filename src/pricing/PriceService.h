@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <string>
 
+#include "job/JobState.h"
 #include "platform/CallingConvention.h"
+#include "platform/Status.h"
 
 namespace rovezizi {
 
@@ -35,13 +37,45 @@ inline constexpr int kHwmaPriceSize = 5120;
 inline constexpr int kWsuPriceSize = 100;
 inline constexpr int kPriceErrorSize = 512;
 
-// Loads `libraryName` and looks up `functionName` in it. The address found
-// (possibly null) goes to `address`. On failure `error` receives
-// "Unable to load DLL '<library>'! GetLastError returned '<code>'." or
-// "Unable to load function '<function>' from DLL '<library>'!" and the result
-// is false. Null names give false and change nothing.
-bool loadPriceFunction(void*& address, const char* libraryName, const char* functionName,
-                       std::string& error);
+// Loads `libraryName` and looks up `functionName` in it: the address found,
+// or a failure with "Unable to load DLL '<library>'! GetLastError returned
+// '<code>'." or "Unable to load function '<function>' from DLL '<library>'!".
+// Null names give a failure with "Bad Parms" and load nothing.
+Result<void*> loadPriceFunction(const char* libraryName, const char* functionName);
+
+// The binding to the pricing library: one per process (its entry points are
+// looked up once and kept), used by one job at a time. Each call logs its
+// entry, its outcome and its return, and stores a failure as the job's error
+// text. With an error already pending in the job a call returns -1, empties
+// its answer buffers and calls nothing.
+class PriceService {
+public:
+    // The process's price service.
+    static PriceService& instance();
+
+    PriceService(const PriceService&) = delete;
+    PriceService& operator=(const PriceService&) = delete;
+
+    // The country's currency symbol and separators (buffers of
+    // kCurrencySymbolSize, kThousandSeparatorSize, kDecimalSeparatorSize).
+    int getCurrencyData(JobState& job, const char* country, const char* language, char* currency,
+                        char* thousand, char* decimal);
+    // A product's maintenance and warranty-period service prices.
+    int getProductHWMA_Price(JobState& job, const char* country, const char* pb, const char* third,
+                             const char* machineType, const char* model, const char* hwmaLevel,
+                             const char* wsuLevel, char* hwmaPrice, int hwmaPriceSize,
+                             char* wsuPrice, int wsuPriceSize);
+    // The maintenance prices of a machine's features, "!"-separated.
+    int getFeatureHWMA_Price(JobState& job, const char* country, const char* pb, const char* third,
+                             const char* machineType, const char* model, const char* featureList,
+                             const char* level, char* price, int priceSize);
+
+private:
+    PriceService() = default;
+
+    ProductPriceFunction productPrice_ = nullptr;
+    FeaturePriceFunction featurePrice_ = nullptr;
+};
 
 }  // namespace rovezizi
 

@@ -4,7 +4,7 @@
 
 #include "ScriptedPricing.h"
 #include "TestSupport.h"
-#include "api/Pemx_HWMA.h"
+#include "job/JobState.h"
 #include "log/DiagnosticLog.h"
 
 namespace rovezizi {
@@ -12,7 +12,7 @@ namespace {
 
 using namespace test;
 
-class PriceService : public LoggedTest {
+class PriceServiceCalls : public LoggedTest {
 protected:
     // The log lines written since the last call, one string each.
     std::vector<std::string> newLogLines() {
@@ -32,45 +32,49 @@ private:
     std::size_t logged_ = 0;
 };
 
-TEST_F(PriceService, LoaderMessagesNameTheLibraryAndTheFunction) {
-    void* address = nullptr;
-    std::string error;
-    EXPECT_FALSE(loadPriceFunction(address, "NO_SUCH_LIBRARY", "f", error));
-    EXPECT_EQ(error.rfind("Unable to load DLL 'NO_SUCH_LIBRARY'! GetLastError returned '", 0), 0u);
-    EXPECT_FALSE(loadPriceFunction(address, kPriceLibraryName, "noSuchFunction", error));
-    EXPECT_EQ(error, "Unable to load function 'noSuchFunction' from DLL 'HWMA_XQR_APIS'!");
-    EXPECT_TRUE(loadPriceFunction(address, kPriceLibraryName, "getCurrencySymbols", error));
-    EXPECT_NE(address, nullptr);
-    error = "unchanged";
-    EXPECT_FALSE(loadPriceFunction(address, nullptr, "f", error));
-    EXPECT_FALSE(loadPriceFunction(address, kPriceLibraryName, nullptr, error));
-    EXPECT_EQ(error, "unchanged");
+TEST_F(PriceServiceCalls, LoaderMessagesNameTheLibraryAndTheFunction) {
+    const Result<void*> noLibrary = loadPriceFunction("NO_SUCH_LIBRARY", "f");
+    EXPECT_FALSE(noLibrary.ok());
+    EXPECT_EQ(noLibrary.status.text().rfind(
+                  "Unable to load DLL 'NO_SUCH_LIBRARY'! GetLastError returned '", 0),
+              0u);
+    const Result<void*> noFunction = loadPriceFunction(kPriceLibraryName, "noSuchFunction");
+    EXPECT_FALSE(noFunction.ok());
+    EXPECT_EQ(noFunction.status.text(),
+              "Unable to load function 'noSuchFunction' from DLL 'HWMA_XQR_APIS'!");
+    const Result<void*> found = loadPriceFunction(kPriceLibraryName, "getCurrencySymbols");
+    EXPECT_TRUE(found.ok());
+    EXPECT_NE(found.value, nullptr);
+    EXPECT_FALSE(loadPriceFunction(nullptr, "f").ok());
+    EXPECT_FALSE(loadPriceFunction(kPriceLibraryName, nullptr).ok());
 }
 
-TEST_F(PriceService, APendingErrorCallsNothingAndStays) {
-    Pemx_HWMA pricing;
-    pricing.reset();
-    pricing.storeError("earlier failure");
+TEST_F(PriceServiceCalls, APendingErrorCallsNothingAndStays) {
+    JobState job;
+    job.reset();
+    PriceService& prices = PriceService::instance();
+    job.storeError("earlier failure");
     char hwma[kHwmaPriceSize] = "x";
     char wsu[kWsuPriceSize] = "x";
     char currency[kCurrencySymbolSize], thousand[kThousandSeparatorSize],
         decimal[kDecimalSeparatorSize];
-    EXPECT_EQ(pricing.getCurrencyData("DE", "DE", currency, thousand, decimal), -1);
-    EXPECT_EQ(pricing.getProductHWMA_Price("DE", "PB", "", "4711", "K2B", "L", "W", hwma,
-                                           kHwmaPriceSize, wsu, kWsuPriceSize),
+    EXPECT_EQ(prices.getCurrencyData(job, "DE", "DE", currency, thousand, decimal), -1);
+    EXPECT_EQ(prices.getProductHWMA_Price(job, "DE", "PB", "", "4711", "K2B", "L", "W", hwma,
+                                          kHwmaPriceSize, wsu, kWsuPriceSize),
               -1);
-    EXPECT_EQ(pricing.getFeatureHWMA_Price("DE", "PB", "", "4711", "K2B", "F1!", "L", hwma,
-                                           kHwmaPriceSize),
+    EXPECT_EQ(prices.getFeatureHWMA_Price(job, "DE", "PB", "", "4711", "K2B", "F1!", "L", hwma,
+                                          kHwmaPriceSize),
               -1);
     EXPECT_TRUE(script.calls().empty());
-    EXPECT_EQ(pricing.errorText(), "earlier failure");
+    EXPECT_EQ(job.errorText(), "earlier failure");
     EXPECT_EQ(hwma[0], '\0');
     EXPECT_EQ(wsu[0], '\0');
 }
 
-TEST_F(PriceService, EachCallLogsItsEntryItsOutcomeAndItsReturn) {
-    Pemx_HWMA pricing;
-    pricing.reset();
+TEST_F(PriceServiceCalls, EachCallLogsItsEntryItsOutcomeAndItsReturn) {
+    JobState job;
+    job.reset();
+    PriceService& prices = PriceService::instance();
     char hwma[kHwmaPriceSize];
     char wsu[kWsuPriceSize];
     newLogLines();
@@ -86,8 +90,8 @@ TEST_F(PriceService, EachCallLogsItsEntryItsOutcomeAndItsReturn) {
     for (const Case& c : cases) {
         script.pushProduct(c.product);
         script.pushFeature(c.feature);
-        const int product = pricing.getProductHWMA_Price("DE", "PB", "", "4711", "K2B", "L", "W",
-                                                         hwma, kHwmaPriceSize, wsu, kWsuPriceSize);
+        const int product = prices.getProductHWMA_Price(
+            job, "DE", "PB", "", "4711", "K2B", "L", "W", hwma, kHwmaPriceSize, wsu, kWsuPriceSize);
         const auto productLog = newLogLines();
         ASSERT_EQ(productLog.size(), c.productLines + 2);
         EXPECT_NE(productLog.front().find("getProductHWMA_Price() entry CC : ('DE') PB : ('PB') "
@@ -97,15 +101,15 @@ TEST_F(PriceService, EachCallLogsItsEntryItsOutcomeAndItsReturn) {
         EXPECT_NE(productLog.back().find("getProductHWMA_Price() return '" +
                                          std::to_string(product) + "'."),
                   std::string::npos);
-        pricing.storeError("");
-        const int feature = pricing.getFeatureHWMA_Price("DE", "PB", "", "4711", "K2B", "F1!", "L",
-                                                         hwma, kHwmaPriceSize);
+        job.storeError("");
+        const int feature = prices.getFeatureHWMA_Price(job, "DE", "PB", "", "4711", "K2B", "F1!",
+                                                        "L", hwma, kHwmaPriceSize);
         const auto featureLog = newLogLines();
         EXPECT_EQ(featureLog.size(), c.featureLines + 2);
         EXPECT_NE(featureLog.back().find("getFeatureHWMA_Price() return '" +
                                          std::to_string(feature) + "'."),
                   std::string::npos);
-        pricing.storeError("");
+        job.storeError("");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "api/Pemx_HWMA.h"
+#include "job/JobState.h"
 #include "model/HwmaProduct.h"
 #include "model/MoneyAmount.h"
 #include "pricing/PriceService.h"
@@ -32,8 +32,8 @@ void assignFeaturePrices(HwmaProduct& product, const KeptMachine& machine, const
 
 }  // namespace
 
-bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record, const PricingContext& context,
-                        std::ostream& output, const std::string& outputName) {
+Result<PricedProduct> priceProduct(JobState& job, PriceService& prices, const TextRecord& record,
+                                   const PricingContext& context) {
     bool priced = false;
     HwmaProduct product;
     product.parseProductText(record.contentView());
@@ -43,8 +43,8 @@ bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record, const Pric
 
     char hwmaPrice[kHwmaPriceSize];
     char wsuPrice[kWsuPriceSize];
-    const int productResult = pricing.getProductHWMA_Price(
-        context.country.c_str(), context.pb.c_str(), "", machineType.c_str(), model.c_str(),
+    const int productResult = prices.getProductHWMA_Price(
+        job, context.country.c_str(), context.pb.c_str(), "", machineType.c_str(), model.c_str(),
         product.desiredHwma.c_str(), product.desiredWsu.c_str(), hwmaPrice, kHwmaPriceSize,
         wsuPrice, kWsuPriceSize);
     if (productResult != 0) {
@@ -52,10 +52,10 @@ bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record, const Pric
         product.wsu = normalizeAmount(wsuPrice);
         priced = true;
     }
-    if (pricing.hasError()) return priced;
+    if (job.hasError()) return {{}, Status::failure(job.errorText())};
 
-    const int featureResult = pricing.getFeatureHWMA_Price(
-        context.country.c_str(), context.pb.c_str(), "", machineType.c_str(), model.c_str(),
+    const int featureResult = prices.getFeatureHWMA_Price(
+        job, context.country.c_str(), context.pb.c_str(), "", machineType.c_str(), model.c_str(),
         machine.featureList().c_str(), product.desiredHwma.c_str(), hwmaPrice, kHwmaPriceSize);
     if (featureResult != 0) {
         priced = true;
@@ -64,9 +64,7 @@ bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record, const Pric
 
     product.setName(machineType + "-" + model);
     const TextRecord priceRecord(product.productText(), "EMA");
-    pricing.writeRecord(output, std::string_view(priceRecord.text(), priceRecord.length()),
-                        outputName);
-    return priced;
+    return {{std::string(priceRecord.text(), priceRecord.length()), priced}, Status()};
 }
 
 }  // namespace rovezizi

@@ -1,14 +1,15 @@
 #ifndef ROVEZIZI_PRICING_PRODUCTPRICING_H
 #define ROVEZIZI_PRICING_PRODUCTPRICING_H
 
-#include <ostream>
 #include <string>
 
+#include "platform/Status.h"
 #include "pricing/KeptMachine.h"
 
 namespace rovezizi {
 
-class Pemx_HWMA;
+class JobState;
+class PriceService;
 class TextRecord;
 
 // What the add job knows when it prices a product: the header's country and
@@ -22,13 +23,22 @@ struct PricingContext {
     KeptMachine keptMachine;
 };
 
+// A product text record in its priced form, and whether either price call
+// answered with prices (the product counts as priced).
+struct PricedProduct {
+    std::string text;
+    bool priced = false;
+};
+
 // Prices the product text record `record` for the kept machine: asks the
-// pricing library for the product's and the machine's feature prices and
-// writes the product in its priced text form to `output` in place of the
-// record. Writes nothing when the product price call left an error. Gives
-// true when either call answered with prices (the product counts as priced).
-bool priceProductRecord(Pemx_HWMA& pricing, const TextRecord& record, const PricingContext& context,
-                        std::ostream& output, const std::string& outputName);
+// pricing library, through `prices` on behalf of `job`, for the product's and
+// the machine's feature prices and gives the product's priced text record,
+// which the add job writes in place of the record. A failure (the job's
+// error text) when the product price call left an error: then there is
+// nothing to write. A failed feature call still gives the record, and its
+// error stays pending in `job`.
+Result<PricedProduct> priceProduct(JobState& job, PriceService& prices, const TextRecord& record,
+                                   const PricingContext& context);
 
 }  // namespace rovezizi
 

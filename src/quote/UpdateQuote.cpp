@@ -1,17 +1,28 @@
 // The quote update job: writes the maintenance prices of a priced
 // configuration into the configurator's text quote.
+#include "quote/UpdateQuote.h"
+
 #include <string>
 
-#include "api/Pemx_HWMA.h"
+#include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
+#include "job/JobFrame.h"
 #include "log/DiagnosticLog.h"
+#include "model/JobDump.h"
 #include "model/MoneyAmount.h"
+#include "model/PricedConfigurationReader.h"
 #include "quote/FeaturePrice.h"
 #include "quote/ServiceTotals.h"
 #include "quote/TXT_Config.h"
+#include "quote/TextQuoteReader.h"
 
 namespace rovezizi {
 namespace {
+
+constexpr JobLogTexts kUpdateTexts = {
+    "Pemx_HWMA::updateWithHWMA_Prices2() unsuccessful due to errors : '%s'.",
+    "Pemx_HWMA::updateWithHWMA_Prices2() return '%d'.",
+};
 
 // The price service's answer for a price that was not found.
 constexpr const char* kNotFound = "NF";
@@ -63,42 +74,38 @@ struct SystemPlacement {
 
 }  // namespace
 
-int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pricedFileName,
-                                      const char* outputName) {
-    reset();
-    if (textQuoteName == nullptr || pricedFileName == nullptr) {
-        setError("Bad Parms");
-        return -1;
-    }
-    ROVEZIZI_LOGF("Pemx_HWMA::updateWithHWMAPrices2('%s','%s','%s') entry.\n", textQuoteName,
-                  pricedFileName, orEmpty(outputName).c_str());
-    JobClock clock;
-    clock.start();
+int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
+                const char* pricedFileName, const char* outputName) {
+    JobFrame frame(job, kUpdateTexts);
+    config.clear();
+    if (textQuoteName == nullptr || pricedFileName == nullptr) return frame.rejectParameters();
+    frame.enter("Pemx_HWMA::updateWithHWMAPrices2(" + quotedName(textQuoteName) + "," +
+                quotedName(pricedFileName) + "," + quotedName(outputName) + ") entry.\n");
 
     // Decided before the quote is read; the output is written only at the end.
     JobOutput output;
-    const bool planned = planOutput(output, textQuoteName, outputName, {pricedFileName});
+    const bool planned = job.planOutput(output, textQuoteName, outputName, {pricedFileName});
 
     TXT_Config quote;
     SystemPlacement placement;
     std::string placementError;
-    const auto keepError = [this, &placementError] {
-        if (!placementError.empty()) storeError(placementError);
+    const auto keepError = [&job, &placementError] {
+        if (!placementError.empty()) job.storeError(placementError);
         placementError.clear();
     };
     const auto quoteForm = [&quote](double value) {
         return formatAmount(value, quote.decimal, quote.thousand, 2);
     };
 
-    if (planned && readTextQuote(quote, textQuoteName)) {
+    if (planned && readTextQuote(job, quote, textQuoteName)) {
         if (quote.decimal.empty()) {
-            setError("Unable to add prices to a file without any prices! ");
-        } else if (readPricedConfiguration(pricedFileName)) {
+            job.setError(errors::kNoPricesInQuote);
+        } else if (readPricedConfiguration(job, config, pricedFileName)) {
             quote.setCountry(config.country);
             // The systems are numbered 1, 2, ... in file order.
             const std::size_t systemCount = config.systems().size();
             for (const auto& each : config.systems()) {
-                if (hasError()) break;
+                if (job.hasError()) break;
                 const HwmaSystem& system = *each;
                 const std::int32_t number = system.id();
                 const std::string feature = maintenanceFeatureOf(system);
@@ -136,7 +143,7 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
                 }
                 keepError();
             }
-            if (!hasError()) {
+            if (!job.hasError()) {
                 if (placement.notFoundSeen || quote.hasNotFoundPrices()) {
                     if (setServiceTotals(quote.summaries, "No Price", &placementError)) {
                         placement.placedAny = true;
@@ -160,38 +167,21 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
         logPricingExceptions(config, "NO", "Not Offered");
     }
 
-    if (!hasError()) {
+    if (!job.hasError()) {
         if (placement.updatedSystems == 0) {
-            setError(
-                "The HWMA total was calculated to be zero due to all maintenance prices of "
-                "relevant "
-                "items being either zero, 'Not Available' or 'Not Offered'.");
+            job.setError(errors::kZeroTotal);
         } else if (!placement.placedAny) {
-            setError("No HWMA price could be placed into the text quote");
+            job.setError(errors::kNothingPlaced);
         } else {
-            if (openOutput(output) && !quote.writeTextQuote(output.stream())) {
-                setError("Unable to write file " + output.reportName());
+            if (job.openOutput(output) && !quote.writeTextQuote(output.stream())) {
+                job.setError(errors::unableToWrite(output.reportName()));
             }
         }
     }
-    finishOutput(output);
+    job.finishOutput(output);
 
-    int result = placement.updatedSystems;
-    if (hasError()) {
-        result = -1;
-        ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(),
-                              "Pemx_HWMA::updateWithHWMA_Prices2() unsuccessful due to errors : "
-                              "'%s'.",
-                              errorText().c_str());
-    }
-    if (logInitialised()) {
-        ROVEZIZI_LOGF(
-            "\n===========Class Dump =============\n%s===========End Dump================\n",
-            dumpText().c_str());
-        ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(),
-                              "Pemx_HWMA::updateWithHWMA_Prices2() return '%d'.", result);
-    }
-    return result;
+    return frame.finish(placement.updatedSystems,
+                        [&job, &config] { return jobDumpText(job, config); });
 }
 
 }  // namespace rovezizi

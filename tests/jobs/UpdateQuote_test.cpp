@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "ConfigFixture.h"
 #include "TestSupport.h"
 #include "api/Pemx_HWMA.h"
+#include "log/DiagnosticLog.h"
 #include "rovezizi.h"
 
 namespace rovezizi {
@@ -428,6 +430,28 @@ TEST_F(UpdateQuote, LogsTheClassDumpAndItsReturnLine) {
         << logged;
     EXPECT_NE(logged.find("]: Pemx_HWMA::updateWithHWMA_Prices2() return '1'. Elapsed time: "),
               std::string::npos);
+}
+
+// The reading of the priced file takes one further record after a header
+// that fails, and stops there; the class dump counts what was read.
+TEST_F(UpdateQuote, TheClassDumpCountsTheRecordReadAfterABadHeader) {
+    const std::string bad = systemLine("Server", "4711", "K2B");
+    struct Case {
+        std::vector<std::string> priced;
+        const char* count;
+    } cases[] = {
+        {{bad, classificationLine(), bad}, "'2'"},
+        {{bad}, "'1'"},
+    };
+    for (const Case& c : cases) {
+        std::remove(kLogFileName);
+        EXPECT_EQ(run(quoteOf(kEuroLine, 1), fileOf(c.priced)), -1);
+        EXPECT_NE(log().find(std::string("Pemx_HWMA: records read ") + c.count +
+                             " error buffer 'File 'priced.rpt' does not have the expected "
+                             "header!' the hwma configuration : \n"),
+                  std::string::npos)
+            << log();
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "JobFiles.h"
+#include "JobFileSet.h"
 #include "api/Pemx_HWMA.h"
 
 namespace rovezizi {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "JobFiles.h"
+#include "JobFileSet.h"
 #include "rovezizi.h"
 
 namespace rovezizi {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ConfigFixture.h"
-#include "JobFiles.h"
+#include "JobFileSet.h"
 
 namespace rovezizi {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ConfigFixture.h"
-#include "JobFiles.h"
+#include "JobFileSet.h"
 #include "rovezizi.h"
 
 namespace rovezizi {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "JobFiles.h"
+#include "JobFileSet.h"
 
 namespace rovezizi {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "JobFiles.h"
+#include "JobFileSet.h"
 
 namespace rovezizi {
 namespace {

@@ -1,21 +1,28 @@
 // Prices a configuration and updates its text quote in one call.
 #include <string>
+#include <vector>
 
 #include "api/Pemx_HWMA.h"
+#include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
-#include "log/DiagnosticLog.h"
+#include "job/JobFrame.h"
 #include "platform/FileSystem.h"
 
 namespace rovezizi {
 namespace {
 
+constexpr JobLogTexts kPriceAndUpdateTexts = {
+    "Pemx_HWMA::updateWithHWMA_Prices() unsuccessful due to errors : '%s'.",
+    "Pemx_HWMA::updateWithHWMA_Prices() return '%d'.",
+};
+
 // Removes whatever stands at the priced copy's name as a name (the copy of an
 // earlier run, a link planted there: its target is never touched), so that
 // the add job creates the copy anew. False, with "Unable to open file NAME"
 // stored, when the name cannot be freed (a folder there).
-bool clearPricedCopy(Pemx_HWMA& pricing, const std::string& pricedName) {
+bool clearPricedCopy(JobState& job, const std::string& pricedName) {
     if (removeName(pricedName).ok()) return true;
-    pricing.setError("Unable to open file " + pricedName);
+    job.setError(errors::unableToOpen(pricedName));
     return false;
 }
 
@@ -23,16 +30,14 @@ bool clearPricedCopy(Pemx_HWMA& pricing, const std::string& pricedName) {
 
 int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* configFileName,
                                      const char* outputName) {
-    reset();
-    ROVEZIZI_LOGF("Pemx_HWMA::updateWithHWMAPrices('%s','%s','%s') entry.\n",
-                  orEmpty(textQuoteName).c_str(), orEmpty(configFileName).c_str(),
-                  orEmpty(outputName).c_str());
-    JobClock clock;
-    clock.start();
+    JobFrame frame(*this, kPriceAndUpdateTexts);
+    config.clear();
+    frame.enter("Pemx_HWMA::updateWithHWMAPrices(" + quotedName(textQuoteName) + "," +
+                quotedName(configFileName) + "," + quotedName(outputName) + ") entry.\n");
 
     int result = -1;
     if (configFileName == nullptr || *configFileName == '\0') {
-        setError("Bad Parms");
+        frame.rejectParameters();
     } else {
         // The priced copy stays beside the configuration, named after it.
         std::vector<std::string> filesRead{configFileName};
@@ -47,7 +52,7 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
                    clearPricedCopy(*this, pricedName.value)) {
             const int priced = addHWMA_Prices(configFileName, pricedName.value.c_str());
             if (priced == 0) {
-                setError("No hwma prices were found for this configuration");
+                setError(errors::kNoPricesFound);
             } else if (priced > 0) {
                 result =
                     updateWithHWMA_Prices2(textQuoteName, pricedName.value.c_str(), outputName);
@@ -57,17 +62,7 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
             }
         }
     }
-
-    if (hasError()) {
-        result = -1;
-        ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(),
-                              "Pemx_HWMA::updateWithHWMA_Prices() unsuccessful due to errors : "
-                              "'%s'.",
-                              errorText().c_str());
-    }
-    ROVEZIZI_LOGF_ELAPSED(clock.elapsedSeconds(), "Pemx_HWMA::updateWithHWMA_Prices() return '%d'.",
-                          result);
-    return result;
+    return frame.finish(result);
 }
 
 }  // namespace rovezizi

@@ -1,4 +1,4 @@
-#include "JobFiles.h"
+#include "JobFileSet.h"
 
 #include "ConfigFixture.h"
 #include "rovezizi.h"

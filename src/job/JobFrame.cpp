@@ -1,0 +1,42 @@
+#include "job/JobFrame.h"
+
+#include "job/ErrorTexts.h"
+
+namespace rovezizi {
+
+JobFrame::JobFrame(JobState& job, const JobLogTexts& texts) : job_(job), texts_(texts) {
+    job_.reset();
+}
+
+int JobFrame::rejectParameters() {
+    job_.setError(errors::kBadParameters);
+    return -1;
+}
+
+void JobFrame::enter(const std::string& entryLine) {
+    ROVEZIZI_LOGF("%s", entryLine.c_str());
+    clock_.start();
+}
+
+int JobFrame::finish(int result, const std::function<std::string()>& classDump) {
+    if (job_.hasError()) {
+        result = -1;
+        if (texts_.unsuccessful != nullptr) {
+            ROVEZIZI_LOGF_ELAPSED(clock_.elapsedSeconds(), texts_.unsuccessful,
+                                  job_.errorText().c_str());
+        }
+    }
+    if (classDump && logInitialised()) {
+        ROVEZIZI_LOGF(
+            "\n===========Class Dump =============\n%s===========End Dump================\n",
+            classDump().c_str());
+    }
+    ROVEZIZI_LOGF_ELAPSED(clock_.elapsedSeconds(), texts_.returned, result);
+    return result;
+}
+
+std::string quotedName(const char* text) {
+    return "'" + std::string(text == nullptr ? "" : text) + "'";
+}
+
+}  // namespace rovezizi

@@ -1,0 +1,16 @@
+#include "job/ReadingStep.h"
+
+#include "job/ErrorTexts.h"
+
+namespace rovezizi {
+
+bool beginReading(JobState& job, const char* fileName, std::ifstream& input) {
+    job.reset();
+    if (fileName == nullptr) {
+        job.setError(errors::kBadParameters);
+        return false;
+    }
+    return job.openInput(fileName, input);
+}
+
+}  // namespace rovezizi
