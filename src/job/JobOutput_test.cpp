@@ -60,17 +60,31 @@ TEST_F(JobOutputTest, AFailedInPlaceJobLeavesItsTemporaryFileAsWrittenSoFar) {
 }
 
 TEST_F(JobOutputTest, ADestinationChangedWhileTheJobRanIsNotReplaced) {
-    test::writeFile("order.rpt", "00 input\n");
-    JobOutput output;
-    ASSERT_TRUE(writeThrough(output, "order.rpt", true, "00 priced\n"));
-    test::writeFile("order.rpt", "00 cut");
-    const Status committed = output.commit();
-    EXPECT_EQ(committed.text(),
-              "The file 'order.rpt' was changed by another program while the job ran; the result "
-              "is kept in 'order.$$$'");
-    output.abandon();
-    EXPECT_EQ(test::readFile("order.rpt"), "00 cut");
-    EXPECT_EQ(test::readTextFile("order.$$$"), "00 priced\n");
+    const struct {
+        const char* what;
+        void (*change)();
+    } changes[] = {
+        {"cut short", [] { test::writeFile("order.rpt", "00 cut"); }},
+        {"another file of the same size renamed over it",
+         [] {
+             test::writeFile("other.rpt", "00 other\n");
+             std::filesystem::rename("other.rpt", "order.rpt");
+         }},
+    };
+    for (const auto& c : changes) {
+        test::writeFile("order.rpt", "00 input\n");
+        JobOutput output;
+        ASSERT_TRUE(writeThrough(output, "order.rpt", true, "00 priced\n"));
+        c.change();
+        const std::string changed = test::readFile("order.rpt");
+        EXPECT_EQ(output.commit().text(),
+                  "The file 'order.rpt' was changed by another program while the job ran; the "
+                  "result is kept in 'order.$$$'")
+            << c.what;
+        output.abandon();
+        EXPECT_EQ(test::readFile("order.rpt"), changed) << c.what;
+        EXPECT_EQ(test::readTextFile("order.$$$"), "00 priced\n") << c.what;
+    }
 }
 
 TEST_F(JobOutputTest, AFolderIsNeverAnOutput) {
