@@ -16,9 +16,11 @@ function(run_host)
     set(printed "${printed}" PARENT_SCOPE)
 endfunction()
 
-# Every name in the folder with the hash of its content.
+# Every name in the folder with the hash of its content; the diagnostic log,
+# which grows with every job while the switch is on, aside.
 function(folder_state result)
     file(GLOB names RELATIVE ${WORK} ${WORK}/*)
+    list(REMOVE_ITEM names rovezizi.log)
     list(SORT names)
     set(state "")
     foreach(name IN LISTS names)
