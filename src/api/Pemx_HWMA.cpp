@@ -12,27 +12,27 @@ namespace rovezizi {
 
 int Pemx_HWMA::addHWMA_Prices(const char* inputName, const char* outputName) {
     config.clear();
-    return addPrices(*this, PriceService::instance(), inputName, outputName);
+    return addPrices(state, PriceService::instance(), inputName, outputName);
 }
 
 int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
     config.clear();
-    return checkEligibility(*this, fileName);
+    return checkEligibility(state, fileName);
 }
 
 int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pricedFileName,
                                       const char* outputName) {
-    return updateQuote(*this, config, textQuoteName, pricedFileName, outputName);
+    return updateQuote(state, config, textQuoteName, pricedFileName, outputName);
 }
 
 void Pemx_HWMA::reset() {
-    JobState::reset();
+    state.reset();
     config.clear();
 }
 
 int Pemx_HWMA::getCurrencyData(const char* country, const char* language, char* currency,
                                char* thousand, char* decimal) {
-    return PriceService::instance().getCurrencyData(*this, country, language, currency, thousand,
+    return PriceService::instance().getCurrencyData(state, country, language, currency, thousand,
                                                     decimal);
 }
 
@@ -40,7 +40,7 @@ int Pemx_HWMA::getProductHWMA_Price(const char* country, const char* pb, const c
                                     const char* machineType, const char* model,
                                     const char* hwmaLevel, const char* wsuLevel, char* hwmaPrice,
                                     int hwmaPriceSize, char* wsuPrice, int wsuPriceSize) {
-    return PriceService::instance().getProductHWMA_Price(*this, country, pb, third, machineType,
+    return PriceService::instance().getProductHWMA_Price(state, country, pb, third, machineType,
                                                          model, hwmaLevel, wsuLevel, hwmaPrice,
                                                          hwmaPriceSize, wsuPrice, wsuPriceSize);
 }
@@ -50,20 +50,20 @@ int Pemx_HWMA::getFeatureHWMA_Price(const char* country, const char* pb, const c
                                     const char* featureList, const char* level, char* price,
                                     int priceSize) {
     return PriceService::instance().getFeatureHWMA_Price(
-        *this, country, pb, third, machineType, model, featureList, level, price, priceSize);
+        state, country, pb, third, machineType, model, featureList, level, price, priceSize);
 }
 
 bool Pemx_HWMA::readPricedConfiguration(const char* fileName) {
-    return rovezizi::readPricedConfiguration(*this, config, fileName);
+    return rovezizi::readPricedConfiguration(state, config, fileName);
 }
 
 bool Pemx_HWMA::readTextQuote(TXT_Config& quote, const char* fileName) {
     config.clear();
-    return rovezizi::readTextQuote(*this, quote, fileName);
+    return rovezizi::readTextQuote(state, quote, fileName);
 }
 
 std::string Pemx_HWMA::dumpText() const {
-    return jobDumpText(*this, config);
+    return jobDumpText(state, config);
 }
 
 void copyBounded(char* destination, const char* source, std::size_t n) {

@@ -2,24 +2,28 @@
 #define ROVEZIZI_API_PEMX_HWMA_H
 
 #include <cstddef>
+#include <fstream>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "job/JobState.h"
 #include "model/HwmaConfig.h"
 
 namespace rovezizi {
 
+class ConfigRecord;
 class TXT_Config;
 
 // The pricing object: one per export call, private to that call, and the
-// front of the library. It is the job's state (its base: record counters,
-// error text, the file and record operations) plus the priced configuration
-// model; everything else it hands on: the jobs to their functions in
+// front of the library. It holds the job's state (record counters, error
+// text) and the priced configuration model, and hands everything on: the
+// file and record operations to the state, the jobs to their functions in
 // src/pricing and src/quote, the price calls to the process's PriceService,
 // the readers to src/model and src/quote. Errors are values: an operation
 // that fails stores an error text (the last one stored wins) and the job
 // turns a non-empty text into -1.
-class Pemx_HWMA : public JobState {
+class Pemx_HWMA {
 public:
     Pemx_HWMA() = default;
     Pemx_HWMA(const Pemx_HWMA&) = delete;
@@ -38,6 +42,39 @@ public:
     // the model; the error text is kept, so an error of an earlier step
     // survives.
     void reset();
+
+    // The state's error text and file and record operations (JobState says
+    // what each does).
+    void setError(const std::string& text) { state.setError(text); }
+    void storeError(const std::string& text) { state.storeError(text); }
+    const std::string& errorText() const { return state.errorText(); }
+    bool hasError() const { return state.hasError(); }
+    void reportBadHeader(const char* fileName) { state.reportBadHeader(fileName); }
+    bool openInput(const char* fileName, std::ifstream& input) {
+        return state.openInput(fileName, input);
+    }
+    bool openOutput(const char* fileName, std::ofstream& output) {
+        return state.openOutput(fileName, output);
+    }
+    bool openFiles(const char* inputName, std::ifstream& input, const char* outputName,
+                   std::ofstream& output) {
+        return state.openFiles(inputName, input, outputName, output);
+    }
+    bool readRecord(std::istream& input, ConfigRecord& record) {
+        return state.readRecord(input, record);
+    }
+    bool checkReadComplete(const std::istream& input, const std::string& fileName) {
+        return state.checkReadComplete(input, fileName);
+    }
+    bool writeRecord(std::ostream& output, std::string_view text, const std::string& fileName) {
+        return state.writeRecord(output, text, fileName);
+    }
+    bool copyFile(const std::string& source, const std::string& destination) {
+        return state.copyFile(source, destination);
+    }
+    bool replaceInputWith(const std::string& temporaryName, const std::string& inputName) {
+        return state.replaceInputWith(temporaryName, inputName);
+    }
 
     // The price service calls on behalf of this job (PriceService says how
     // each logs and fails). With an error already pending they return -1 and
@@ -63,6 +100,8 @@ public:
     // The readable dump of the object and its model, for the log.
     std::string dumpText() const;
 
+    // The job's state: recsIn, recsOut and the error text.
+    JobState state;
     HwmaConfig config;
 };
 

@@ -30,7 +30,7 @@ bool clearPricedCopy(JobState& job, const std::string& pricedName) {
 
 int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* configFileName,
                                      const char* outputName) {
-    JobFrame frame(*this, kPriceAndUpdateTexts);
+    JobFrame frame(state, kPriceAndUpdateTexts);
     config.clear();
     frame.enter("Pemx_HWMA::updateWithHWMAPrices(" + quotedName(textQuoteName) + "," +
                 quotedName(configFileName) + "," + quotedName(outputName) + ") entry.\n");
