@@ -49,7 +49,7 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
             setError(pricedName.status.text());
         } else if ((!outputNamed ||
                     checkOutputApart(outputName, {configFileName, pricedName.value})) &&
-                   clearPricedCopy(*this, pricedName.value)) {
+                   clearPricedCopy(state, pricedName.value)) {
             const int priced = addHWMA_Prices(configFileName, pricedName.value.c_str());
             if (priced == 0) {
                 setError(errors::kNoPricesFound);
