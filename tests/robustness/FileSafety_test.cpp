@@ -9,6 +9,7 @@
 #include <string>
 
 #include "JobFileSet.h"
+#include "log/DiagnosticLog.h"
 #include "rovezizi.h"
 
 namespace rovezizi {
@@ -16,11 +17,13 @@ namespace {
 
 using namespace test;
 
-// Every file of the folder (not below it) with its content.
+// Every file of the folder (not below it) with its content; the diagnostic
+// log, which grows with every job while the switch is on, aside.
 std::map<std::string, std::string> folderContent() {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
+        if (name == kLogFileName) continue;
         files[name] = entry.is_regular_file() ? readFile(name) : "<not a file>";
     }
     return files;
