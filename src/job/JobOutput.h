@@ -20,8 +20,8 @@ namespace rovezizi {
 // - atomic: a temporary file beside the destination is written, flushed to
 //   the disk and put in the destination's place in one step (rename after
 //   taking the destination's mode, owner and group; ReplaceFileW), for a
-//   regular file with one link, no extended access list and an owner that
-//   can be kept;
+//   regular file with one link, no extended access list, an owner that can
+//   be kept, and that this process may write;
 // - copyBack: otherwise, the temporary file is copied over the destination
 //   at the end and then removed.
 // Temporary names are never written through: what stands there is removed
@@ -40,8 +40,9 @@ public:
     // job's result. `replacesInput`: it is the input the job reads and
     // replaces. `filesRead`: the job's inputs, which no temporary name may
     // name. A symbolic link at `destination` is followed first: its target
-    // is what gets written. Fails, with the text the job stores, for a folder
-    // or a name that cannot be examined ("Unable to open file NAME"), a file
+    // is what gets written. Fails, with the text the job stores, for a folder,
+    // a name that cannot be examined or an existing output this process may
+    // not write ("Unable to open file NAME"), a file
     // in the way of the copy fallback, or no temporary name apart from the
     // job's inputs; nothing is created or removed then.
     Status plan(const std::string& destination, bool replacesInput,
