@@ -3,6 +3,8 @@
 #include "pricing/AddPrices.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "job/JobFiles.h"
 #include "job/JobFrame.h"
