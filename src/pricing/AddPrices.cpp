@@ -2,12 +2,13 @@
 // adds a currency text record and the priced product text records.
 #include "pricing/AddPrices.h"
 
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "job/JobFiles.h"
 #include "job/JobFrame.h"
+#include "job/JobOutput.h"
 #include "pricing/AddJobRules.h"
 #include "pricing/KeptMachine.h"
 #include "pricing/ProductPricing.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "job/ErrorTexts.h"
-#include "job/JobFiles.h"
 #include "job/JobFrame.h"
+#include "job/JobOutput.h"
 #include "log/DiagnosticLog.h"
 #include "model/JobDump.h"
 #include "model/MoneyAmount.h"
