@@ -21,6 +21,16 @@ bool replaceableInOneStep(const FileStatus& status, const std::string& name) {
 
 }  // namespace
 
+JobOutput::~JobOutput() {
+    if (finished_) return;
+    try {
+        abandon();
+    } catch (...) {
+        // Out of memory while naming a failure: the files stay as they are,
+        // which loses nothing either.
+    }
+}
+
 Status JobOutput::plan(const std::string& destination, bool replacesInput,
                        const std::vector<std::string>& filesRead) {
     destination_ = destination;
@@ -100,16 +110,25 @@ Status JobOutput::commit() {
     if (!stream_) return unableToWrite;
     stream_->flush();
     if (stream_->fail() || !buffer_->failure().ok()) return unableToWrite;
-    if (way_ == Way::direct) return file_.close().ok() ? Status() : unableToWrite;
+    if (way_ == Way::direct) {
+        if (!file_.close().ok()) return unableToWrite;
+        finished_ = true;
+        return Status();
+    }
 
     if (!file_.flushToDisk().ok() || !file_.close().ok()) return unableToWrite;
     complete_ = true;
     const Status unchanged = checkDestinationUnchanged();
     if (!unchanged.ok()) return unchanged;
-    if (way_ == Way::atomic && replaceAtomically(temporary_, target_).ok()) return Status();
+    if (way_ == Way::atomic && replaceAtomically(temporary_, target_).ok()) {
+        finished_ = true;
+        return Status();
+    }
     // A rename refused (another file system, a locked or append-only file):
     // the copy, which the temporary file survives.
-    return copyBack();
+    const Status copied = copyBack();
+    finished_ = copied.ok();
+    return copied;
 }
 
 Status JobOutput::copyBack() {
@@ -137,6 +156,7 @@ Status JobOutput::copyBack() {
 }
 
 void JobOutput::abandon() {
+    finished_ = true;
     if (stream_) stream_->flush();
     file_.close();
     if (!created_ || complete_ || way_ == Way::direct) return;

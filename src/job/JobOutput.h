@@ -33,6 +33,9 @@ public:
     enum class Way { direct, atomic, copyBack };
 
     JobOutput() = default;
+    // A job left without commit() or abandon() (something thrown) is
+    // abandoned: its files are left as after a failure.
+    ~JobOutput();
     JobOutput(const JobOutput&) = delete;
     JobOutput& operator=(const JobOutput&) = delete;
 
@@ -86,6 +89,7 @@ private:
     bool replacesInput_ = false;
     bool created_ = false;
     bool complete_ = false;
+    bool finished_ = false;
     std::string destination_;  // as the caller named it
     std::string target_;       // after following links
     std::string temporary_;

@@ -48,6 +48,22 @@ TEST_F(JobOutputTest, AnExistingOutputIsReplacedOnlyOnSuccess) {
     }
 }
 
+TEST_F(JobOutputTest, AnOutputLeftUnfinishedIsAbandoned) {
+    test::writeFile("out.txt", "old output");
+    test::writeFile("order.rpt", "00 input\n");
+    {
+        JobOutput output;
+        ASSERT_TRUE(writeThrough(output, "out.txt", false, "new\n"));
+        JobOutput inPlace;
+        ASSERT_TRUE(writeThrough(inPlace, "order.rpt", true, "00 half"));
+        // Both go out of scope as when something was thrown inside the job.
+    }
+    EXPECT_EQ(test::readFile("out.txt"), "old output");
+    EXPECT_FALSE(test::fileExists("out.$$$"));
+    EXPECT_EQ(test::readFile("order.rpt"), "00 input\n");
+    EXPECT_EQ(test::readFile("order.$$$"), "00 half");
+}
+
 TEST_F(JobOutputTest, AFailedInPlaceJobLeavesItsTemporaryFileAsWrittenSoFar) {
     test::writeFile("order.rpt", "00 input\n");
     test::writeFile("order.$$$", "left by an earlier run");
