@@ -1,5 +1,6 @@
 #include "AddJobPreview.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,8 @@ TEST_F(AddJobPreviewMirror, NamesWhatTheAddJobDoesWithEveryRecord) {
         std::vector<AddStep> steps;
         for (const ConfigRecord& record : records) steps.push_back(preview.next(record));
 
+        // A new output each time: a failed job leaves an existing one as it was.
+        std::remove("priced.rpt");
         Pemx_HWMA pricing;
         const int result = pricing.addHWMA_Prices("order.rpt", "priced.rpt");
         if (preview.rejected()) {

@@ -36,9 +36,11 @@ TEST_F(JobBoundary, NothingThrownReachesTheHost) {
 TEST_F(JobBoundary, AJobThatThrowsAfterWritingKeepsItsFile) {
     char buffer[64];
     const int result = runJob(buffer, sizeof buffer, [](Pemx_HWMA& pricing) -> int {
-        std::ofstream output;
-        pricing.openOutput("order.$$$", output);
-        output << "00 half written\n";
+        JobOutput output;
+        pricing.planOutput(output, "order.rpt", "order.$$$", {});
+        pricing.openOutput(output);
+        output.stream() << "00 half written\n";
+        output.stream().flush();
         throw std::bad_alloc();
     });
     EXPECT_EQ(result, -1);

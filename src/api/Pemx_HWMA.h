@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "job/JobState.h"
 #include "model/HwmaConfig.h"
@@ -53,13 +54,15 @@ public:
     bool openInput(const char* fileName, std::ifstream& input) {
         return state.openInput(fileName, input);
     }
-    bool openOutput(const char* fileName, std::ofstream& output) {
-        return state.openOutput(fileName, output);
+    bool planOutput(JobOutput& output, const char* inputName, const char* outputName,
+                    const std::vector<std::string>& otherInputs) {
+        return state.planOutput(output, inputName, outputName, otherInputs);
     }
-    bool openFiles(const char* inputName, std::ifstream& input, const char* outputName,
-                   std::ofstream& output) {
-        return state.openFiles(inputName, input, outputName, output);
+    bool checkOutputApart(const std::string& outputName, const std::vector<std::string>& inputs) {
+        return state.checkOutputApart(outputName, inputs);
     }
+    bool openOutput(JobOutput& output) { return state.openOutput(output); }
+    bool finishOutput(JobOutput& output) { return state.finishOutput(output); }
     bool readRecord(std::istream& input, ConfigRecord& record) {
         return state.readRecord(input, record);
     }
@@ -68,12 +71,6 @@ public:
     }
     bool writeRecord(std::ostream& output, std::string_view text, const std::string& fileName) {
         return state.writeRecord(output, text, fileName);
-    }
-    bool copyFile(const std::string& source, const std::string& destination) {
-        return state.copyFile(source, destination);
-    }
-    bool replaceInputWith(const std::string& temporaryName, const std::string& inputName) {
-        return state.replaceInputWith(temporaryName, inputName);
     }
 
     // The price service calls on behalf of this job (PriceService says how

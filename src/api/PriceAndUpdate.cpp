@@ -6,6 +6,7 @@
 #include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
 #include "job/JobFrame.h"
+#include "platform/FileSystem.h"
 
 namespace rovezizi {
 namespace {
@@ -14,6 +15,16 @@ constexpr JobLogTexts kPriceAndUpdateTexts = {
     "Pemx_HWMA::updateWithHWMA_Prices() unsuccessful due to errors : '%s'.",
     "Pemx_HWMA::updateWithHWMA_Prices() return '%d'.",
 };
+
+// Removes whatever stands at the priced copy's name as a name (the copy of an
+// earlier run, a link planted there: its target is never touched), so that
+// the add job creates the copy anew. False, with "Unable to open file NAME"
+// stored, when the name cannot be freed (a folder there).
+bool clearPricedCopy(JobState& job, const std::string& pricedName) {
+    if (removeName(pricedName).ok()) return true;
+    job.setError(errors::unableToOpen(pricedName));
+    return false;
+}
 
 }  // namespace
 
@@ -31,13 +42,24 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
         // The priced copy stays beside the configuration, named after it.
         std::vector<std::string> filesRead{configFileName};
         if (textQuoteName != nullptr) filesRead.emplace_back(textQuoteName);
-        const std::string pricedName =
+        const Result<std::string> pricedName =
             nameApartFrom(std::string(configFileName) + "$$$", filesRead);
-        const int priced = addHWMA_Prices(configFileName, pricedName.c_str());
-        if (priced == 0) {
-            setError(errors::kNoPricesFound);
-        } else if (priced > 0) {
-            result = updateWithHWMA_Prices2(textQuoteName, pricedName.c_str(), outputName);
+        const bool outputNamed = outputName != nullptr && *outputName != '\0';
+        if (!pricedName.ok()) {
+            setError(pricedName.status.text());
+        } else if ((!outputNamed ||
+                    checkOutputApart(outputName, {configFileName, pricedName.value})) &&
+                   clearPricedCopy(state, pricedName.value)) {
+            const int priced = addHWMA_Prices(configFileName, pricedName.value.c_str());
+            if (priced == 0) {
+                setError(errors::kNoPricesFound);
+            } else if (priced > 0) {
+                result =
+                    updateWithHWMA_Prices2(textQuoteName, pricedName.value.c_str(), outputName);
+            } else {
+                // Only a complete priced copy stays behind.
+                removeName(pricedName.value);
+            }
         }
     }
     return frame.finish(result);

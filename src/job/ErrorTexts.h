@@ -35,6 +35,33 @@ inline std::string unableToReplace(const std::string& temporaryName, const std::
            "'; the complete result is kept in '" + temporaryName + "'";
 }
 
+// The output names a file the job reads; nothing was written.
+inline std::string outputNamesInput(const std::string& outputName) {
+    return "The output '" + outputName + "' names an input of the job";
+}
+
+// Another program changed the file a job was to replace while the job ran;
+// the result is kept in the temporary file.
+inline std::string changedMeanwhile(const std::string& fileName, const std::string& temporaryName) {
+    return "The file '" + fileName +
+           "' was changed by another program while the job ran; the result is kept in '" +
+           temporaryName + "'";
+}
+
+// A file at the temporary name of the copy fallback may be the one complete
+// result of an earlier job that was killed during its copy.
+inline std::string temporaryInTheWay(const std::string& temporaryName,
+                                     const std::string& fileName) {
+    return "The file '" + temporaryName +
+           "' is in the way: it may hold the complete result of an earlier job on '" + fileName +
+           "'. Copy it over '" + fileName + "' or remove it, then run the job again";
+}
+
+// `name` and the 16 names with more "$" all name files the job reads.
+inline std::string noNameApart(const std::string& name) {
+    return "Unable to find a name for '" + name + "' that names no input of the job";
+}
+
 // `code` is the system's error number of the failed load.
 inline std::string unableToLoadLibrary(const std::string& library, const std::string& code) {
     return "Unable to load DLL '" + library + "'! GetLastError returned '" + code + "'.";

@@ -62,6 +62,10 @@ TEST(ErrorTexts, AreExactlyTheReadmesTable) {
         kNothingPlaced,
         unableToWrite("NAME"),
         unableToReplace("TMP", "NAME"),
+        outputNamesInput("NAME"),
+        changedMeanwhile("NAME", "TMP"),
+        temporaryInTheWay("TMP", "NAME"),
+        noNameApart("TMP"),
         kOutOfMemory,
         internalError("TEXT"),
     };
@@ -80,19 +84,21 @@ class JobStateTexts : public test::TempFolderTest {};
 TEST_F(JobStateTexts, FailuresOfTheFileOperationsGiveTheNamedTexts) {
     JobState job;
     std::ifstream input;
-    std::ofstream output;
     EXPECT_FALSE(job.openInput("missing.rpt", input));
     EXPECT_EQ(job.errorText(), errors::unableToOpen("missing.rpt"));
-    EXPECT_FALSE(job.openOutput("no-such-folder/out.rpt", output));
+    JobOutput output;
+    EXPECT_TRUE(job.planOutput(output, "order.rpt", "no-such-folder/out.rpt", {}));
+    EXPECT_FALSE(job.openOutput(output));
     EXPECT_EQ(job.errorText(), errors::unableToOpen("no-such-folder/out.rpt"));
+    JobOutput refused;
+    EXPECT_FALSE(job.planOutput(refused, "quote.txt", "priced.rpt", {"priced.rpt"}));
+    EXPECT_EQ(job.errorText(), errors::outputNamesInput("priced.rpt"));
     job.reportBadHeader("order.rpt");
     EXPECT_EQ(job.errorText(), errors::unexpectedHeader("order.rpt"));
     std::ostringstream full;
     full.setstate(std::ios::badbit);
     EXPECT_FALSE(job.writeRecord(full, "00", "out.rpt"));
     EXPECT_EQ(job.errorText(), errors::unableToWrite("out.rpt"));
-    EXPECT_FALSE(job.replaceInputWith("missing.$$$", "order.rpt"));
-    EXPECT_EQ(job.errorText(), errors::unableToReplace("missing.$$$", "order.rpt"));
 }
 
 }  // namespace

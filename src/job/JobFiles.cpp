@@ -1,9 +1,13 @@
 #include "job/JobFiles.h"
 
+#include "job/ErrorTexts.h"
 #include "platform/FileIdentity.h"
 
 namespace rovezizi {
 namespace {
+
+// How often one more "$" is tried before the job gives up on a name.
+constexpr int kExtraDollarTries = 16;
 
 bool namesAny(const std::string& name, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
@@ -14,7 +18,8 @@ bool namesAny(const std::string& name, const std::vector<std::string>& files) {
 
 }  // namespace
 
-std::string temporaryNameFor(const std::string& input, const std::vector<std::string>& filesRead) {
+Result<std::string> temporaryNameFor(const std::string& input,
+                                     const std::vector<std::string>& filesRead) {
     const std::size_t lastSeparator = input.find_last_of("/\\");
     const std::size_t fileNameStart = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
     const std::size_t firstDot = input.find('.', fileNameStart);
@@ -23,9 +28,19 @@ std::string temporaryNameFor(const std::string& input, const std::vector<std::st
         filesRead);
 }
 
-std::string nameApartFrom(std::string name, const std::vector<std::string>& filesRead) {
-    while (namesAny(name, filesRead)) name += '$';
-    return name;
+Result<std::string> nameApartFrom(const std::string& name,
+                                  const std::vector<std::string>& filesRead) {
+    Result<std::string> result;
+    std::string candidate = name;
+    for (int extra = 0; extra <= kExtraDollarTries; ++extra) {
+        if (!namesAny(candidate, filesRead)) {
+            result.value = candidate;
+            return result;
+        }
+        candidate += '$';
+    }
+    result.status = Status::failure(errors::noNameApart(name));
+    return result;
 }
 
 bool replacesInput(const char* input, const char* output) {

@@ -4,18 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/Status.h"
+
 namespace rovezizi {
 
 // The name of the temporary file through which a job replaces `input`: the
 // input's file-name part cut after its first "." and followed by "$$$"
 // ("C:\my.dir\order.rpt" gives "C:\my.dir\order.$$$"), or the whole name
 // followed by "$$$" when that part has no ".". While the name would name one
-// of `filesRead` (the job's own inputs), one more "$" is appended, so that a
-// job never writes over a file it reads.
-std::string temporaryNameFor(const std::string& input, const std::vector<std::string>& filesRead);
+// of `filesRead` (the job's own inputs), one more "$" is appended, at most 16
+// times, so that a job never writes over a file it reads; then a failure
+// that names the name tried first.
+Result<std::string> temporaryNameFor(const std::string& input,
+                                     const std::vector<std::string>& filesRead);
 
-// `name`, with "$" appended while it would name one of `filesRead`.
-std::string nameApartFrom(std::string name, const std::vector<std::string>& filesRead);
+// `name`, with "$" appended while it would name one of `filesRead`, at most
+// 16 times; then a failure that names `name`.
+Result<std::string> nameApartFrom(const std::string& name,
+                                  const std::vector<std::string>& filesRead);
 
 // True when a job on `input` with the output name `output` replaces its input:
 // the output is null or empty, or names the input's file (in any form).

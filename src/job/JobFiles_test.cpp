@@ -20,15 +20,15 @@ TEST_F(JobFiles, TemporaryNameIsCutAtTheFirstDotOfTheFileName) {
         {"order.", "order.$$$"},
         {".profile", ".$$$"},
     };
-    for (const Case& c : cases) EXPECT_EQ(temporaryNameFor(c.input, {c.input}), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(temporaryNameFor(c.input, {c.input}).value, c.expected);
 }
 
 TEST_F(JobFiles, TemporaryNameNeverNamesAFileTheJobReads) {
     test::writeFile("order.$$$", "00\n");
     test::writeFile("order.$$$$", "00\n");
-    EXPECT_EQ(temporaryNameFor("order.$$$", {"order.$$$"}), "order.$$$$");
-    EXPECT_EQ(temporaryNameFor("order.$$$", {"order.$$$", "order.$$$$"}), "order.$$$$$");
-    EXPECT_EQ(temporaryNameFor("order.rpt", {"order.rpt"}), "order.$$$");
+    EXPECT_EQ(temporaryNameFor("order.$$$", {"order.$$$"}).value, "order.$$$$");
+    EXPECT_EQ(temporaryNameFor("order.$$$", {"order.$$$", "order.$$$$"}).value, "order.$$$$$");
+    EXPECT_EQ(temporaryNameFor("order.rpt", {"order.rpt"}).value, "order.$$$");
 }
 
 TEST_F(JobFiles, OutputReplacesTheInputWhenItNamesTheSameFile) {

@@ -1,11 +1,9 @@
 #include "job/JobState.h"
 
-#include <cstdio>
-#include <vector>
-
 #include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
+#include "platform/FileIdentity.h"
 #include "records/ConfigRecord.h"
 
 namespace rovezizi {
@@ -28,23 +26,36 @@ void JobState::reportBadHeader(const char* fileName) {
 bool JobState::openInput(const char* fileName, std::ifstream& input) {
     if (fileName != nullptr) input.open(fileName);
     if (fileName != nullptr && input.good()) return true;
-    setError("Unable to open file " + orEmpty(fileName));
+    setError(errors::unableToOpen(orEmpty(fileName)));
     return false;
 }
 
-bool JobState::openOutput(const char* fileName, std::ofstream& output) {
-    if (fileName != nullptr) output.open(fileName, std::ios::out | std::ios::trunc);
-    if (fileName != nullptr && output.good()) return true;
-    setError("Unable to open file " + orEmpty(fileName));
-    return false;
+bool JobState::planOutput(JobOutput& output, const char* inputName, const char* outputName,
+                          const std::vector<std::string>& otherInputs) {
+    const bool inPlace = replacesInput(inputName, outputName);
+    if (!inPlace && !checkOutputApart(outputName, otherInputs)) return false;
+    std::vector<std::string> filesRead{inputName};
+    filesRead.insert(filesRead.end(), otherInputs.begin(), otherInputs.end());
+    const Status planned = output.plan(inPlace ? inputName : outputName, inPlace, filesRead);
+    if (!planned.ok()) setError(planned.text());
+    return planned.ok();
 }
 
-bool JobState::openFiles(const char* inputName, std::ifstream& input, const char* outputName,
-                         std::ofstream& output) {
-    if (!openInput(inputName, input)) return false;
-    if (openOutput(outputName, output)) return true;
-    input.close();
-    return false;
+bool JobState::checkOutputApart(const std::string& outputName,
+                                const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs) {
+        if (namesSameFile(outputName, input)) {
+            setError(errors::outputNamesInput(outputName));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JobState::openOutput(JobOutput& output) {
+    const Status opened = output.open();
+    if (!opened.ok()) setError(opened.text());
+    return opened.ok();
 }
 
 bool JobState::readRecord(std::istream& input, ConfigRecord& record) {
@@ -71,48 +82,14 @@ bool JobState::writeRecord(std::ostream& output, std::string_view text,
     return false;
 }
 
-bool JobState::closeOutput(std::ofstream& output, const std::string& fileName) {
-    output.close();
-    if (!hasError() && output.fail()) setError("Unable to write file " + fileName);
-    return !output.fail();
-}
-
-bool JobState::copyFile(const std::string& source, const std::string& destination) {
-    // Allocated before the destination is opened (and truncated), so that an
-    // allocation failure cannot leave it cut short.
-    std::vector<char> block(10240);
-    std::FILE* from = std::fopen(source.c_str(), "rb");
-    if (from == nullptr) return false;
-    std::FILE* to = std::fopen(destination.c_str(), "wb");
-    if (to == nullptr) {
-        std::fclose(from);
-        return false;
+bool JobState::finishOutput(JobOutput& output) {
+    if (!hasError()) {
+        const Status committed = output.commit();
+        if (committed.ok()) return true;
+        setError(committed.text());
     }
-    bool copied = true;
-    for (;;) {
-        const std::size_t got = std::fread(block.data(), 1, block.size(), from);
-        if (got > 0 && std::fwrite(block.data(), 1, got, to) != got) {
-            copied = false;
-            break;
-        }
-        if (got < block.size()) {
-            copied = std::ferror(from) == 0;
-            break;
-        }
-    }
-    std::fclose(from);
-    if (std::fclose(to) != 0) copied = false;
-    return copied;
-}
-
-bool JobState::replaceInputWith(const std::string& temporaryName, const std::string& inputName) {
-    if (!copyFile(temporaryName, inputName)) {
-        setError("Unable to copy the temporary file '" + temporaryName + "' over '" + inputName +
-                 "'; the complete result is kept in '" + temporaryName + "'");
-        return false;
-    }
-    std::remove(temporaryName.c_str());
-    return true;
+    output.abandon();
+    return false;
 }
 
 }  // namespace rovezizi

@@ -6,6 +6,9 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "job/JobOutput.h"
 
 namespace rovezizi {
 
@@ -37,13 +40,26 @@ public:
     // Stores "File '<name>' does not have the expected header!".
     void reportBadHeader(const char* fileName);
 
-    // Open a file in text mode; on failure (also for a null name) they store
-    // "Unable to open file <name>" and give false.
+    // Opens a file for reading in text mode; on failure (also for a null
+    // name) it stores "Unable to open file <name>" and gives false.
     bool openInput(const char* fileName, std::ifstream& input);
-    bool openOutput(const char* fileName, std::ofstream& output);
-    // Both of the above; when the output fails the input is closed again.
-    bool openFiles(const char* inputName, std::ifstream& input, const char* outputName,
-                   std::ofstream& output);
+
+    // Decides how the result of a job that reads `inputName` (and
+    // `otherInputs`) and writes `outputName` reaches its file
+    // (JobOutput::plan), before anything is written. A null or empty output
+    // name, or another name of the input, replaces the input in place; an
+    // output that names one of `otherInputs` is refused. Failures are stored
+    // as the error text.
+    bool planOutput(JobOutput& output, const char* inputName, const char* outputName,
+                    const std::vector<std::string>& otherInputs);
+
+    // Stores "The output '<name>' names an input of the job" and gives false
+    // when `outputName` names one of `inputs` (in any form).
+    bool checkOutputApart(const std::string& outputName, const std::vector<std::string>& inputs);
+
+    // Creates the file that `output` writes; stores "Unable to open file
+    // <name>" when it cannot be made.
+    bool openOutput(JobOutput& output);
 
     // Reads the next line into `record` and counts it in recsIn. A last line
     // without a line end is a line. False at end of file or on a read error.
@@ -59,19 +75,11 @@ public:
     // device error).
     bool writeRecord(std::ostream& output, std::string_view text, const std::string& fileName);
 
-    // After writing: closes `output` and stores "Unable to write file <name>"
-    // when no error is pending and the stream failed on the way. True when the
-    // file was written whole.
-    bool closeOutput(std::ofstream& output, const std::string& fileName);
-
-    // Copies `source` over `destination` byte for byte. True only when every
-    // byte was read, written and the destination closed without error.
-    bool copyFile(const std::string& source, const std::string& destination);
-
-    // Copies the finished temporary file over the input it replaces and
-    // deletes it. When the copy fails the temporary file, the only complete
-    // result, is kept, and the error text names it.
-    bool replaceInputWith(const std::string& temporaryName, const std::string& inputName);
+    // Ends the job's writing of `output`: with no error pending its result
+    // is put in place (JobOutput::commit) and a failure of that is stored;
+    // with an error pending, or after a failed commit, the output is
+    // abandoned (JobOutput::abandon). True when the result is in place.
+    bool finishOutput(JobOutput& output);
 
     std::int32_t recsIn = 0;
     std::int32_t recsOut = 0;

@@ -61,16 +61,5 @@ TEST_F(JobStateTest, AReadErrorEndsTheReadingAndIsReported) {
     EXPECT_EQ(job.errorText(), "Unable to read file order.rpt");
 }
 
-TEST_F(JobStateTest, CopyFileCopiesEveryByteAndFailsWithoutASource) {
-    std::string content;
-    for (int i = 0; i < 25000; ++i) content += static_cast<char>(i % 251);
-    test::writeFile("source.bin", content);
-    JobState job;
-    EXPECT_TRUE(job.copyFile("source.bin", "copy.bin"));
-    EXPECT_EQ(test::readFile("copy.bin"), content);
-    EXPECT_FALSE(job.copyFile("missing.bin", "copy2.bin"));
-    EXPECT_FALSE(test::fileExists("copy2.bin"));
-}
-
 }  // namespace
 }  // namespace rovezizi

@@ -2,12 +2,13 @@
 // adds a currency text record and the priced product text records.
 #include "pricing/AddPrices.h"
 
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "job/JobFiles.h"
 #include "job/JobFrame.h"
+#include "job/JobOutput.h"
 #include "pricing/AddJobRules.h"
 #include "pricing/KeptMachine.h"
 #include "pricing/ProductPricing.h"
@@ -99,30 +100,27 @@ int addPrices(JobState& job, PriceService& prices, const char* inputName, const 
     frame.enter("Pemx_HWMA::addHWMA_Prices(" + quotedName(inputName) + "," +
                 quotedName(outputName) + ") entry.\n");
 
-    const bool useTemporary = replacesInput(inputName, outputName);
-    const std::string writeName =
-        useTemporary ? temporaryNameFor(inputName, {inputName}) : std::string(outputName);
-
     int result = 0;
     std::ifstream input;
-    std::ofstream output;
-    if (job.openFiles(inputName, input, writeName.c_str(), output)) {
-        PricedCopy copy(job, prices, writeName);
+    JobOutput output;
+    if (job.openInput(inputName, input) && job.planOutput(output, inputName, outputName, {}) &&
+        job.openOutput(output)) {
+        PricedCopy copy(job, prices, output.reportName());
         ConfigRecord record;
         while (!job.hasError() && job.readRecord(input, record)) {
             if (job.recsIn == 1 && record.typeCode() != 0) {
                 job.reportBadHeader(inputName);
                 break;
             }
-            if (!copy.take(record, output)) break;
+            if (!copy.take(record, output.stream())) break;
         }
         if (!job.hasError()) job.checkReadComplete(input, inputName);
-        input.close();
-        job.closeOutput(output, writeName);
         result = copy.pricedProducts();
     }
-
-    if (!job.hasError() && useTemporary) job.replaceInputWith(writeName, inputName);
+    // Closed before the result takes the input's place, which some systems
+    // refuse for an open file.
+    input.close();
+    job.finishOutput(output);
     return frame.finish(result);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "job/ErrorTexts.h"
-#include "job/JobFiles.h"
 #include "job/JobFrame.h"
+#include "job/JobOutput.h"
 #include "log/DiagnosticLog.h"
 #include "model/JobDump.h"
 #include "model/MoneyAmount.h"
@@ -82,10 +82,9 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
     frame.enter("Pemx_HWMA::updateWithHWMAPrices2(" + quotedName(textQuoteName) + "," +
                 quotedName(pricedFileName) + "," + quotedName(outputName) + ") entry.\n");
 
-    const bool useTemporary = replacesInput(textQuoteName, outputName);
-    const std::string writeName =
-        useTemporary ? temporaryNameFor(textQuoteName, {textQuoteName, pricedFileName})
-                     : std::string(outputName);
+    // Decided before the quote is read; the output is written only at the end.
+    JobOutput output;
+    const bool planned = job.planOutput(output, textQuoteName, outputName, {pricedFileName});
 
     TXT_Config quote;
     SystemPlacement placement;
@@ -98,7 +97,7 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
         return formatAmount(value, quote.decimal, quote.thousand, 2);
     };
 
-    if (readTextQuote(job, quote, textQuoteName)) {
+    if (planned && readTextQuote(job, quote, textQuoteName)) {
         if (quote.decimal.empty()) {
             job.setError(errors::kNoPricesInQuote);
         } else if (readPricedConfiguration(job, config, pricedFileName)) {
@@ -174,17 +173,13 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
         } else if (!placement.placedAny) {
             job.setError(errors::kNothingPlaced);
         } else {
-            std::ofstream output;
-            if (job.openOutput(writeName.c_str(), output)) {
-                const bool written = quote.writeTextQuote(output);
-                if (job.closeOutput(output, writeName) && !written) {
-                    job.setError(errors::unableToWrite(writeName));
-                }
+            if (job.openOutput(output) && !quote.writeTextQuote(output.stream())) {
+                job.setError(errors::unableToWrite(output.reportName()));
             }
         }
     }
+    job.finishOutput(output);
 
-    if (!job.hasError() && useTemporary) job.replaceInputWith(writeName, textQuoteName);
     return frame.finish(placement.updatedSystems,
                         [&job, &config] { return jobDumpText(job, config); });
 }

@@ -32,9 +32,12 @@ protected:
         LoggedTest::SetUp();
         script.setCurrency({1, "EUR", ".", ","});
     }
-    // Runs the job on order.rpt (written from `lines`) into priced.rpt.
+    // Runs the job on order.rpt (written from `lines`) into `output`;
+    // priced.rpt is new each time (a failed job leaves an existing output as
+    // it was).
     int run(const std::vector<std::string>& lines, const char* output = "priced.rpt") {
         writeFile("order.rpt", fileOf(lines));
+        std::remove("priced.rpt");
         Pemx_HWMA pricing;
         const int result = pricing.addHWMA_Prices("order.rpt", output);
         error = pricing.errorText();

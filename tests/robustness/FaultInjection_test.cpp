@@ -100,15 +100,21 @@ TEST_F(FaultInjection, AnInputThatCannotBeReadIsAFailure) {
     }
 }
 
-TEST_F(FaultInjection, AFailedCopyOverTheInputKeepsTheTemporaryFileAndNamesIt) {
-    writeFile("order.$$$", "the complete result\n");
-    std::filesystem::create_directory("order.rpt");
+TEST_F(FaultInjection, AResultThatCannotReplaceItsInputKeepsTheTemporaryFileAndNamesIt) {
+    writeFile("order.rpt", "00 input\n");
     Pemx_HWMA pricing;
-    EXPECT_FALSE(pricing.replaceInputWith("order.$$$", "order.rpt"));
+    JobOutput output;
+    ASSERT_TRUE(pricing.planOutput(output, "order.rpt", nullptr, {}));
+    ASSERT_TRUE(pricing.openOutput(output));
+    output.stream() << "the complete result\n";
+    std::filesystem::remove("order.rpt");
+    std::filesystem::create_directory("order.rpt");
+    EXPECT_FALSE(pricing.finishOutput(output));
     EXPECT_EQ(pricing.errorText(),
-              "Unable to copy the temporary file 'order.$$$' over 'order.rpt'; the complete "
-              "result is kept in 'order.$$$'");
-    EXPECT_EQ(readFile("order.$$$"), "the complete result\n");
+              "The file 'order.rpt' was changed by another program while the job ran; the result "
+              "is kept in 'order.$$$'");
+    EXPECT_EQ(readTextFile("order.$$$"), "the complete result\n");
+    EXPECT_TRUE(std::filesystem::is_directory("order.rpt"));
 }
 
 }  // namespace

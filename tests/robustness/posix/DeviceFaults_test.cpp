@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -52,14 +53,17 @@ class DeviceFaults : public JobFilesTest {};
 
 TEST_F(DeviceFaults, AnOutputOnAFullDeviceIsAFailure) {
     if (!fileExists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    // The add job on a full device has its test beside the job.
-    for (Job job : {Job::update, Job::price}) {
+    for (Job job : {Job::add, Job::update, Job::price}) {
         writeJobFiles();
         std::string error;
         EXPECT_EQ(runJob(job, "/dev/full", error), -1) << nameOf(job);
         EXPECT_EQ(error, "Unable to write file /dev/full") << nameOf(job);
         EXPECT_EQ(readFile("quote.txt"), quote()) << nameOf(job);
         EXPECT_EQ(readFile("order.rpt"), order()) << nameOf(job);
+        // Written into, never replaced.
+        struct stat device {};
+        ASSERT_EQ(lstat("/dev/full", &device), 0);
+        EXPECT_TRUE(S_ISCHR(device.st_mode)) << nameOf(job);
     }
 }
 

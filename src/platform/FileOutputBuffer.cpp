@@ -1,0 +1,72 @@
+#include "platform/FileOutputBuffer.h"
+
+#include <cstring>
+
+namespace rovezizi {
+namespace {
+
+// Large enough that a job's longest records go out in one write.
+constexpr std::size_t kBufferSize = 65536;
+
+}  // namespace
+
+// The stream's own put area stays empty, so that every byte passes through
+// overflow or xsputn, where text mode turns line feeds into line ends.
+FileOutputBuffer::FileOutputBuffer(FileHandle& file, Mode mode)
+    : file_(file), mode_(mode), buffer_(kBufferSize) {}
+
+bool FileOutputBuffer::writePending() {
+    const std::size_t pending = used_;
+    used_ = 0;
+    if (!failure_.ok()) return false;
+    if (pending > 0) failure_ = file_.write(buffer_.data(), pending);
+    return failure_.ok();
+}
+
+bool FileOutputBuffer::append(const char* data, std::size_t size) {
+    while (size > 0) {
+        if (used_ == buffer_.size() && !writePending()) return false;
+        const std::size_t room = buffer_.size() - used_;
+        const std::size_t taken = size < room ? size : room;
+        std::memcpy(buffer_.data() + used_, data, taken);
+        used_ += taken;
+        data += taken;
+        size -= taken;
+    }
+    return failure_.ok();
+}
+
+FileOutputBuffer::int_type FileOutputBuffer::overflow(int_type c) {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+        return writePending() ? traits_type::not_eof(c) : traits_type::eof();
+    }
+    const char each = traits_type::to_char_type(c);
+    return xsputn(&each, 1) == 1 ? c : traits_type::eof();
+}
+
+std::streamsize FileOutputBuffer::xsputn(const char_type* data, std::streamsize count) {
+    const std::size_t size = static_cast<std::size_t>(count);
+    if (mode_ == Mode::binary) return append(data, size) ? count : 0;
+    const char* lineEnd = textLineEnd();
+    const std::size_t lineEndSize = std::strlen(lineEnd);
+    std::size_t done = 0;
+    while (done < size) {
+        const void* feed = std::memchr(data + done, '\n', size - done);
+        const std::size_t run =
+            feed == nullptr
+                ? size - done
+                : static_cast<std::size_t>(static_cast<const char*>(feed) - (data + done));
+        if (!append(data + done, run)) return 0;
+        done += run;
+        if (feed == nullptr) break;
+        if (!append(lineEnd, lineEndSize)) return 0;
+        ++done;
+    }
+    return count;
+}
+
+int FileOutputBuffer::sync() {
+    return writePending() ? 0 : -1;
+}
+
+}  // namespace rovezizi

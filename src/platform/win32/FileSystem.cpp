@@ -1,0 +1,266 @@
+#include "platform/FileSystem.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace rovezizi {
+namespace {
+
+// File names come from the host as single-byte text in the system's code
+// page, as the runtime's own file functions take them.
+std::wstring wide(const std::string& name) {
+    if (name.empty()) return std::wstring();
+    const int size =
+        MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
+    if (size <= 0) return std::wstring();
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), &text[0], size);
+    return text;
+}
+
+HANDLE handleOf(std::intptr_t native) {
+    return reinterpret_cast<HANDLE>(native);
+}
+
+Status failure(const std::string& what, const std::string& name, DWORD error) {
+    return Status::failure(what + " '" + name + "': error " + std::to_string(error));
+}
+
+Status failure(const std::string& what, DWORD error) {
+    return Status::failure(what + ": error " + std::to_string(error));
+}
+
+bool isMissing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_INVALID_NAME;
+}
+
+FileStatus statusOfHandle(HANDLE handle, DWORD attributes) {
+    FileStatus status;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        status.kind = FileKind::other;
+        return status;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle, &info)) {
+        status.kind = FileKind::other;
+        return status;
+    }
+    if (attributes == INVALID_FILE_ATTRIBUTES) attributes = info.dwFileAttributes;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        status.kind = FileKind::symbolicLink;
+    } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        status.kind = FileKind::directory;
+    } else {
+        status.kind = FileKind::regular;
+    }
+    status.id.device = info.dwVolumeSerialNumber;
+    status.id.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    status.links = info.nNumberOfLinks;
+    return status;
+}
+
+// The full form of `name`, which ReplaceFileW needs; empty when the system
+// cannot tell it.
+std::wstring fullName(const std::string& name) {
+    const std::wstring relative = wide(name);
+    const DWORD size = GetFullPathNameW(relative.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return std::wstring();
+    std::vector<wchar_t> buffer(size + 1);
+    const DWORD length = GetFullPathNameW(relative.c_str(), static_cast<DWORD>(buffer.size()),
+                                          buffer.data(), nullptr);
+    if (length == 0 || length >= buffer.size()) return std::wstring();
+    return std::wstring(buffer.data(), length);
+}
+
+}  // namespace
+
+FileHandle::~FileHandle() {
+    if (isOpen()) CloseHandle(handleOf(native_));
+}
+
+FileHandle::FileHandle(FileHandle&& other) noexcept : native_(other.native_) {
+    other.native_ = kClosed;
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        if (isOpen()) CloseHandle(handleOf(native_));
+        native_ = other.native_;
+        other.native_ = kClosed;
+    }
+    return *this;
+}
+
+Status FileHandle::write(const char* data, std::size_t size) {
+    while (size > 0) {
+        const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+        DWORD written = 0;
+        if (!WriteFile(handleOf(native_), data, chunk, &written, nullptr)) {
+            return failure("WriteFile", GetLastError());
+        }
+        if (written == 0) return Status::failure("WriteFile: no byte taken");
+        data += written;
+        size -= written;
+    }
+    return Status();
+}
+
+Result<std::size_t> FileHandle::read(char* data, std::size_t size) {
+    Result<std::size_t> result;
+    const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+    DWORD got = 0;
+    if (!ReadFile(handleOf(native_), data, chunk, &got, nullptr)) {
+        result.status = failure("ReadFile", GetLastError());
+        return result;
+    }
+    result.value = got;
+    return result;
+}
+
+Status FileHandle::flushToDisk() {
+    if (!FlushFileBuffers(handleOf(native_))) return failure("FlushFileBuffers", GetLastError());
+    return Status();
+}
+
+Status FileHandle::truncate() {
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(handleOf(native_), start, nullptr, FILE_BEGIN) ||
+        !SetEndOfFile(handleOf(native_))) {
+        return failure("SetEndOfFile", GetLastError());
+    }
+    return Status();
+}
+
+Result<FileStatus> FileHandle::status() const {
+    Result<FileStatus> result;
+    result.value = statusOfHandle(handleOf(native_), INVALID_FILE_ATTRIBUTES);
+    return result;
+}
+
+// ReplaceFileW keeps the replaced file's attributes and security itself.
+Status FileHandle::adoptOwnership(const FileStatus&) {
+    return Status();
+}
+
+Status FileHandle::setMode(std::uint32_t) {
+    return Status();
+}
+
+Status FileHandle::close() {
+    if (!isOpen()) return Status();
+    const HANDLE handle = handleOf(native_);
+    native_ = kClosed;
+    if (!CloseHandle(handle)) return failure("CloseHandle", GetLastError());
+    return Status();
+}
+
+Result<FileStatus> statusOfName(const std::string& name) {
+    Result<FileStatus> result;
+    const std::wstring wideName = wide(name);
+    const DWORD attributes = GetFileAttributesW(wideName.c_str());
+    // Open the name itself: a reparse point (a link) is not followed, and a
+    // folder opens too.
+    const HANDLE handle =
+        CreateFileW(wideName.c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (isMissing(error)) return result;
+        // Devices such as NUL open without these flags only.
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            result.value.kind = FileKind::other;
+            return result;
+        }
+        result.status = failure("CreateFileW", name, error);
+        return result;
+    }
+    result.value = statusOfHandle(handle, attributes);
+    CloseHandle(handle);
+    return result;
+}
+
+Status removeName(const std::string& name) {
+    if (DeleteFileW(wide(name).c_str())) return Status();
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return Status();
+    return failure("DeleteFileW", name, error);
+}
+
+Result<FileHandle> createNewFile(const std::string& name) {
+    Result<FileHandle> result;
+    const HANDLE handle = CreateFileW(
+        wide(name).c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+        CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        result.status = failure("CreateFileW", name, GetLastError());
+        return result;
+    }
+    result.value = FileHandle(reinterpret_cast<std::intptr_t>(handle));
+    return result;
+}
+
+Result<FileHandle> openExistingForWriting(const std::string& name) {
+    Result<FileHandle> result;
+    const HANDLE handle = CreateFileW(wide(name).c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        result.status = failure("CreateFileW", name, GetLastError());
+        return result;
+    }
+    result.value = FileHandle(reinterpret_cast<std::intptr_t>(handle));
+    return result;
+}
+
+Result<FileHandle> openForReading(const std::string& name) {
+    Result<FileHandle> result;
+    const HANDLE handle =
+        CreateFileW(wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        result.status = failure("CreateFileW", name, GetLastError());
+        return result;
+    }
+    result.value = FileHandle(reinterpret_cast<std::intptr_t>(handle));
+    return result;
+}
+
+bool mayWrite(const std::string& name) {
+    const DWORD attributes = GetFileAttributesW(wide(name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+}
+
+// Links are not followed on Windows: the name is the file.
+Result<std::string> resolveLinks(const std::string& name) {
+    Result<std::string> result;
+    result.value = name;
+    return result;
+}
+
+bool canKeepOwnership(const FileStatus&) {
+    return true;
+}
+
+Status replaceAtomically(const std::string& replacement, const std::string& destination) {
+    const std::wstring from = fullName(replacement);
+    const std::wstring to = fullName(destination);
+    if (from.empty() || to.empty()) {
+        return Status::failure("GetFullPathNameW '" + destination + "': no full name");
+    }
+    if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                      nullptr)) {
+        return failure("ReplaceFileW", destination, GetLastError());
+    }
+    return Status();
+}
+
+const char* textLineEnd() {
+    return "\r\n";
+}
+
+}  // namespace rovezizi
