@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all bootstrap build demo test test-native test-windows bench fuzz dist \
         build-native build-mingw-i686 build-mingw-x86_64 test-mingw-i686 test-mingw-x86_64 \
-        build-asan test-asan test-tsan format-check
+        build-asan test-asan test-tsan format-check tidy
 
 all: build-native
 
@@ -76,3 +76,8 @@ format-check:
 	@scripts/bootstrap format
 	@git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 	@echo "format-check: every source matches .clang-format"
+
+# clang-tidy with the checks of .clang-tidy over the native build's sources.
+tidy:
+	@scripts/bootstrap tidy
+	@scripts/tidy
