@@ -65,8 +65,9 @@ bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber
     const int type = record.typeCode();
     if (systemNumber == 0) {
         if (type == TextRecord::kTypeCode) {
-            const TextRecord text(record);
-            if (text.tag() == "EMA") takeCurrency(text.content());
+            if (TextRecord::tagViewOf(record) == "EMA") {
+                takeCurrency(TextRecord::contentViewOf(record));
+            }
         } else if (type == HeaderRecord::kTypeCode) {
             country = HeaderRecord(record).countryCode();
         }
@@ -80,14 +81,14 @@ bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber
         system.setDescription(opening.description());
         return true;
     }
-    if (type != TextRecord::kTypeCode) return false;
-    const TextRecord text(record);
-    if (text.tag() != "EMA" || !hasKey(text.contentView(), "product")) return false;
-    system.addProduct().parseProductText(text.contentView());
+    if (type != TextRecord::kTypeCode || TextRecord::tagViewOf(record) != "EMA") return false;
+    const std::string_view text = TextRecord::contentViewOf(record);
+    if (!hasKey(text, "product")) return false;
+    system.addProduct().parseProductText(text);
     return true;
 }
 
-void HwmaConfig::takeCurrency(const std::string& text) {
+void HwmaConfig::takeCurrency(std::string_view text) {
     std::string value;
     if (findValue(text, "currency", value)) currency = value;
     // The add job writes its currency record with the key "thousend".

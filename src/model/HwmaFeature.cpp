@@ -10,15 +10,18 @@ namespace rovezizi {
 
 HwmaFeature::HwmaFeature(std::string name, std::string description, const std::string& hwma,
                          std::uint32_t qty, std::int32_t id)
-    : HwmaItem(id, qty, std::move(name), std::move(description)), hwma_(normalizeAmount(hwma)) {}
+    : HwmaItem(id, qty, std::move(name), std::move(description)),
+      hwma_(normalizeAmount(hwma)),
+      hwmaValue_(priceValue(hwma_)) {}
 
 void HwmaFeature::setHwma(const std::string& text) {
     hwma_ = normalizeAmount(text);
+    hwmaValue_ = priceValue(hwma_);
 }
 
 double HwmaFeature::hwmaTotal(std::uint32_t years) const {
     const std::uint32_t units = qty() * years;
-    return priceValue(hwma_) * static_cast<double>(units);
+    return hwmaValue_ * static_cast<double>(units);
 }
 
 std::string HwmaFeature::featureText() const {
@@ -37,8 +40,15 @@ void HwmaFeature::appendFeatureText(std::string& text) const {
 }
 
 void HwmaFeature::appendDump(std::string& dump) const {
-    dump += "    Feature:  '" + name() + "' description '" + description() +
-            "' qty: " + std::to_string(qty()) + " hwma: " + hwma_ + "\n";
+    dump += "    Feature:  '";
+    dump += name();
+    dump += "' description '";
+    dump += description();
+    dump += "' qty: ";
+    dump += std::to_string(qty());
+    dump += " hwma: ";
+    dump += hwma_;
+    dump += '\n';
 }
 
 }  // namespace rovezizi

@@ -10,7 +10,9 @@ namespace rovezizi {
 
 // One feature of a priced product: its name (fixed at creation), quantity,
 // description and the maintenance price text of one unit per year. The price
-// is kept as text, in the plain notation of normalizeAmount.
+// is kept as text, in the plain notation of normalizeAmount, beside its
+// yearly amount, read once whenever the text is set. A product holds its
+// features by value.
 class HwmaFeature : public HwmaItem {
 public:
     // A feature with the given fields; `hwma` is stored normalized.
@@ -21,6 +23,8 @@ public:
     using HwmaItem::setQty;
 
     const std::string& hwma() const { return hwma_; }
+    // priceValue(hwma()).
+    double hwmaValue() const { return hwmaValue_; }
 
     // Stores `text` after normalizeAmount.
     void setHwma(const std::string& text);
@@ -40,6 +44,7 @@ public:
 
 private:
     std::string hwma_;
+    double hwmaValue_;
 };
 
 }  // namespace rovezizi

@@ -23,6 +23,10 @@ protected:
         : id_(id), qty_(qty), name_(std::move(name)), description_(std::move(description)) {}
     HwmaItem(const HwmaItem&) = default;
     HwmaItem& operator=(const HwmaItem&) = default;
+    // Moves, so that the sequences holding items by value move them when
+    // they grow instead of copying them.
+    HwmaItem(HwmaItem&&) noexcept = default;
+    HwmaItem& operator=(HwmaItem&&) noexcept = default;
     ~HwmaItem() = default;
 
     void setQty(std::uint32_t qty) { qty_ = qty; }
