@@ -1,5 +1,4 @@
 // The eligibility check: may this configuration carry maintenance prices?
-#include <set>
 #include <string>
 
 #include "api/JobFiles.h"
@@ -24,7 +23,9 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
     clock.start();
 
     bool checkFailed = false;
-    std::set<std::int32_t> systemsWithProducts;
+    // Systems with products, counted up to two: a second one already makes
+    // the configuration ineligible.
+    int systemsWithProducts = 0;
     std::ifstream input;
     if (openInput(fileName, input)) {
         std::int32_t system = 0;
@@ -55,9 +56,11 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
                     break;
                 }
                 case 6:
-                    // A system's products follow each other: one insert each.
-                    if (system != lastWithProducts && isProductTextRecord(record)) {
-                        systemsWithProducts.insert(system);
+                    // System numbers only grow: a system with products
+                    // other than the last one counted is a new one.
+                    if (systemsWithProducts < 2 && system != lastWithProducts &&
+                        isProductTextRecord(record)) {
+                        ++systemsWithProducts;
                         lastWithProducts = system;
                     }
                     break;
@@ -75,7 +78,7 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
     if (hasError()) {
         result = -1;
     } else if (!checkFailed) {
-        result = static_cast<int>(systemsWithProducts.size());
+        result = systemsWithProducts;
         if (result > 1) {
             ROVEZIZI_LOG("Not enabled for multiple systems having hwma data.");
             result = 0;
