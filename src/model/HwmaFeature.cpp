@@ -11,8 +11,9 @@ namespace rovezizi {
 HwmaFeature::HwmaFeature(std::string name, std::string description, const std::string& hwma,
                          std::uint32_t qty, std::int32_t id)
     : HwmaItem(id, qty, std::move(name), std::move(description)),
-      hwma_(normalizeAmount(hwma)),
-      hwmaValue_(priceValue(hwma_)) {}
+      // A new feature of a product has no price yet: nothing to read.
+      hwma_(hwma.empty() ? std::string() : normalizeAmount(hwma)),
+      hwmaValue_(hwma_.empty() ? 0.0 : priceValue(hwma_)) {}
 
 void HwmaFeature::setHwma(const std::string& text) {
     hwma_ = normalizeAmount(text);

@@ -137,7 +137,7 @@ std::size_t HwmaProduct::parseFeatures(std::string_view text) {
         ++items;
     }
     // Room for every feature the text can add, at once.
-    features_.reserve(features_.size() + items);
+    reserveFeatures(items);
     QuotedList list(text, '^');
     std::size_t count = 0;
     std::string_view value;

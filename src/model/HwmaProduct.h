@@ -54,6 +54,9 @@ public:
     // one (and linear, in a copy of small numbers, to add one).
     HwmaFeature& featureFor(std::string_view name);
 
+    // Makes room for `count` more features, so that adding them moves none.
+    void reserveFeatures(std::size_t count) { features_.reserve(features_.size() + count); }
+
     // Reads a product text (the whole text of a key-value record) into the
     // product. Nothing changes when the text has no "product" value. Each
     // non-empty field of the value sets its field (a non-empty name also
