@@ -27,6 +27,8 @@ void HwmaConfig::addHeader(const ConfigRecord& record) {
 
 HwmaSystem& HwmaConfig::systemFor(std::int32_t number) {
     if (HwmaSystem* found = findSystem(number)) return *found;
+    // Systems are read one after the other: the last one is complete.
+    if (!systems_.empty()) systems_.back()->releaseSpareRoom();
     systems_.push_back(std::make_unique<HwmaSystem>(number));
     HwmaSystem& system = *systems_.back();
     systemByNumber_.emplace(number, &system);

@@ -61,7 +61,7 @@ HwmaFeature& HwmaProduct::featureFor(std::string_view name) {
         for (HwmaFeature& feature : features_) {
             if (feature.name() == name) return feature;
         }
-        features_.emplace_back(std::string(name));
+        features_.emplace_back(name);
         if (features_.size() > kUnindexedFeatures) {
             byName_.resize(features_.size());
             for (std::uint32_t i = 0; i < byName_.size(); ++i) byName_[i] = i;
@@ -77,7 +77,7 @@ HwmaFeature& HwmaProduct::featureFor(std::string_view name) {
                                         });
     if (place != byName_.end() && features_[*place].name() == name) return features_[*place];
     byName_.insert(place, static_cast<std::uint32_t>(features_.size()));
-    features_.emplace_back(std::string(name));
+    features_.emplace_back(name);
     return features_.back();
 }
 

@@ -29,6 +29,10 @@ public:
     // reference stays valid until the next product is added.
     HwmaProduct& addProduct();
 
+    // Gives back the room kept for products not added yet; a product added
+    // later still finds room.
+    void releaseSpareRoom() { products_.shrink_to_fit(); }
+
     // The sums of the products' totals. The system's quantity takes no part.
     double hwmaTotal() const;
     double wsuTotal() const;

@@ -47,7 +47,7 @@ void logPricingExceptions(const HwmaConfig& config, const std::string& code, con
         for (const auto& product : system->products()) {
             if (product.hwma == code) logOne(product.name());
             for (const auto& feature : product.features()) {
-                if (feature.hwma() == code) logOne(product.name() + "-" + feature.name());
+                if (feature.hwma() == code) logOne((product.name() + "-").append(feature.name()));
             }
         }
     }
