@@ -21,7 +21,14 @@ void HwmaFeature::setHwma(const std::string& text) {
 }
 
 void HwmaFeature::storeHwma(std::string_view normal) {
-    texts_.replace(nameLength_, hwmaLength_, normal);
+    if (texts_.size() == nameLength_ + hwmaLength_) {
+        // No description after the price, as with every feature read from
+        // a product text: the price is the tail.
+        texts_.resize(nameLength_);
+        texts_.append(normal);
+    } else {
+        texts_.replace(nameLength_, hwmaLength_, normal);
+    }
     hwmaLength_ = static_cast<std::uint32_t>(normal.size());
     hwmaValue_ = priceValue(normal);
 }
