@@ -26,6 +26,9 @@ void HwmaConfig::addHeader(const ConfigRecord& record) {
 }
 
 HwmaSystem& HwmaConfig::systemFor(std::int32_t number) {
+    // Every record of a system asks for it in turn: the last one, whose
+    // number is unique like all of them, is the usual answer.
+    if (!systems_.empty() && systems_.back()->id() == number) return *systems_.back();
     if (HwmaSystem* found = findSystem(number)) return *found;
     // Systems are read one after the other: the last one is complete.
     if (!systems_.empty()) systems_.back()->releaseSpareRoom();

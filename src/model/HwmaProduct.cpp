@@ -27,6 +27,12 @@ void setIfGiven(std::uint32_t& field, std::string_view token) {
     if (!token.empty()) field = unsignedValue(token);
 }
 
+// Feature codes mostly differ in their first characters: those are
+// compared before the whole names.
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+}
+
 // What a feature item's value follows.
 constexpr std::string_view kFeatureKey = "feature=";
 
@@ -59,7 +65,7 @@ HwmaFeature& HwmaProduct::featureFor(std::string_view name) {
     // an index, which is built once there are more.
     if (byName_.empty()) {
         for (HwmaFeature& feature : features_) {
-            if (feature.name() == name) return feature;
+            if (sameName(feature.name(), name)) return feature;
         }
         features_.emplace_back(name);
         if (features_.size() > kUnindexedFeatures) {
