@@ -34,6 +34,20 @@ std::string_view withoutUnit(std::string_view text, char unit, char* room, std::
     return std::string_view(out, length);
 }
 
+// The number of `text` once every `unit` is dropped. The usual price text
+// ends in its unit letter: the number before it is read in place.
+double numberWithoutUnit(std::string_view text, char unit) {
+    std::size_t end = text.size();
+    while (end > 0 && upperUnit(text[end - 1]) == unit) --end;
+    const std::string_view head = text.substr(0, end);
+    bool unitInside = false;
+    for (const char c : head) unitInside = unitInside || upperUnit(c) == unit;
+    if (!unitInside) return decimalValue(head);
+    char room[kShortPrice];
+    std::string spill;
+    return decimalValue(withoutUnit(text, unit, room, spill));
+}
+
 }  // namespace
 
 double priceValue(std::string_view text) {
@@ -49,9 +63,7 @@ double priceValue(std::string_view text) {
     // Most price texts carry no unit letter: nothing to drop.
     if (!monthly && !annual && !yearly) return decimalValue(text);
     const char unit = monthly ? 'M' : annual ? 'A' : 'Y';
-    char room[kShortPrice];
-    std::string spill;
-    const double value = decimalValue(withoutUnit(text, unit, room, spill));
+    const double value = numberWithoutUnit(text, unit);
     if (!monthly) return value;
     const double twelveMonths = value * 12.0;
     return std::isfinite(twelveMonths) ? twelveMonths : 0.0;
