@@ -8,9 +8,12 @@
 namespace rovezizi {
 
 // What every element of the priced configuration model has: a number, a
-// quantity, a name and a description. Each kind of element decides which of
-// them may change after creation (a system's number and a feature's name key
-// their owner's lookups and never change). Never deleted through this type.
+// quantity, a name and a description. The configuration, its systems and
+// products hold them here; a feature, of which an order holds millions, has
+// the same four and keeps them compactly itself (HwmaFeature). Each kind of
+// element decides which of them may change after creation (a system's
+// number keys its configuration's lookups and never changes). Never deleted
+// through this type.
 class HwmaItem {
 public:
     std::int32_t id() const { return id_; }

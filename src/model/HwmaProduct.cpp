@@ -99,14 +99,14 @@ void HwmaProduct::parseProductText(std::string_view text) {
     }
     // The fields after the name, in the order of the product text.
     std::string* const texts[] = {&carriedField, &hwmaFeature, &hwmaHierarchy, &baseHwma};
-    for (std::string* text : texts) {
-        if (fields.next(field)) setIfGiven(*text, field);
+    for (std::string* target : texts) {
+        if (fields.next(field)) setIfGiven(*target, field);
     }
     if (fields.next(field)) setIfGiven(warranty, field);
     if (fields.next(field)) setIfGiven(duration, field);
     std::string* const requests[] = {&desiredHwma, &desiredWsu, &hwma, &wsu};
-    for (std::string* text : requests) {
-        if (fields.next(field)) setIfGiven(*text, field);
+    for (std::string* target : requests) {
+        if (fields.next(field)) setIfGiven(*target, field);
     }
     parseFeatures(text);
 }
