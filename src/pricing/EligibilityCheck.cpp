@@ -1,4 +1,5 @@
 // The eligibility check: may this configuration carry maintenance prices?
+#include <cstdint>
 #include <string>
 
 #include "api/JobFiles.h"
@@ -23,9 +24,7 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
     clock.start();
 
     bool checkFailed = false;
-    // Systems with products, counted up to two: a second one already makes
-    // the configuration ineligible.
-    int systemsWithProducts = 0;
+    int systemsWithProducts = 0;  // up to two: a second one makes the order ineligible
     std::ifstream input;
     if (openInput(fileName, input)) {
         std::int32_t system = 0;
@@ -56,8 +55,6 @@ int Pemx_HWMA::containsHWMA_Data(const char* fileName) {
                     break;
                 }
                 case 6:
-                    // System numbers only grow: a system with products
-                    // other than the last one counted is a new one.
                     if (systemsWithProducts < 2 && system != lastWithProducts &&
                         isProductTextRecord(record)) {
                         ++systemsWithProducts;
