@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -57,6 +58,10 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // at most kExactDigits digits and no exponent: one correctly rounded
 // division of two exact doubles, so the same double as the full conversion
 // gives. False for any other number, which the full conversion reads.
+// Only where doubles are computed as doubles: a wider register format (the
+// x87 unit of 32-bit x86 builds) would round the quotient twice.
+constexpr bool kDoubleArithmetic = FLT_EVAL_METHOD == 0;
+
 bool shortDecimal(std::string_view text, std::size_t at, double& value) {
     std::uint64_t digits = 0;
     std::size_t count = 0;
@@ -88,7 +93,9 @@ double decimalValue(std::string_view text) {
     const bool leadingPoint = at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1]);
     if (!leadingDigit && !leadingPoint) return 0.0;
     double value = 0.0;
-    if (shortDecimal(text, at, value)) return start.negative ? -value : value;
+    if (kDoubleArithmetic && shortDecimal(text, at, value)) {
+        return start.negative ? -value : value;
+    }
     const char* first = text.data() + at;
     const auto result =
         std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
