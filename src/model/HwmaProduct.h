@@ -98,7 +98,7 @@ private:
 
     // Up to this many features are looked up by walking them; beyond it, by
     // byName_, which stays empty until then.
-    static constexpr std::size_t kUnindexedFeatures = 16;
+    static constexpr std::size_t kUnindexedFeatures = 32;
 
     std::vector<HwmaFeature> features_;
     // Positions in features_, in the order of the features' names.

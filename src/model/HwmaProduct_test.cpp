@@ -198,7 +198,7 @@ TEST(HwmaProductTest, FeatureForFindsEachOfManyFeaturesByExactName) {
 // Few features are found by walking them, more through an index built on
 // the way: every count around that change finds each feature it holds.
 TEST(HwmaProductTest, FeatureForFindsEveryFeatureWhileTheirNumberGrows) {
-    for (std::size_t count = 1; count <= 20; ++count) {
+    for (std::size_t count = 1; count <= 40; ++count) {
         HwmaProduct product;
         for (std::size_t i = 0; i < count; ++i) product.featureFor("F" + std::to_string(i));
         for (std::size_t i = 0; i < count; ++i) {
