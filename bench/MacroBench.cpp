@@ -23,18 +23,67 @@ namespace {
 
 const char* const kUsage =
     "usage: rovezizi-bench-macro --build FOLDER --work FOLDER [--repeat N] [--quick]\n"
+    "           [--only GROUPS] [--shapes SHAPES]\n"
     "\n"
     "FOLDER of --build: a build with ROVEZIZI_BUILD_BENCHMARKS (bin/ and bench/ in it).\n"
     "Generated inputs and outputs go to the --work folder. Each measurement is the\n"
     "median of N runs (default 5), job and baseline taking turns. --quick runs sizes\n"
-    "ten times smaller, to try the benchmark out; the targets hold for the full sizes.\n";
+    "ten times smaller, to try the benchmark out; the targets hold for the full sizes.\n"
+    "--only runs some of the groups catalogue,add,quote,lookup (default all of them);\n"
+    "--shapes the quote jobs' order shapes among 4x8,10x10,20x20 (products x features\n"
+    "a system; default all of them). Only the targets of what ran are judged.\n";
+
+// The order shapes of the quote jobs: priced products a system, features a
+// machine, and the numbers of systems measured.
+struct QuoteShape {
+    const char* name;
+    std::size_t products;
+    std::size_t features;
+    std::vector<std::size_t> systems;
+};
+
+// The 10 x 10 shape is the one the memory target is about; the 20 x 20
+// order's priced file is several times its quote, so its memory is only
+// reported.
+const char* const kMemoryShape = "10x10";
+
+std::vector<QuoteShape> allQuoteShapes() {
+    return {{"4x8", 4, 8, {1000, 2000, 4000, 8000, 16000}},
+            {"10x10", 10, 10, {1000, 2000, 4000, 8000, 16000}},
+            {"20x20", 20, 20, {4000}}};
+}
 
 struct Settings {
     std::string build;
     std::string work;
     unsigned repeat = 5;
     bool quick = false;
+    std::vector<std::string> groups = {"catalogue", "add", "quote", "lookup"};
+    std::vector<std::string> shapes = {"4x8", "10x10", "20x20"};
+
+    bool runs(const std::string& group) const { return contains(groups, group); }
+    bool runsShape(const std::string& shape) const { return contains(shapes, shape); }
+
+    static bool contains(const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
 };
+
+// The comma-separated items of `text`; false when one of them is not in
+// `known` or the list is empty.
+bool splitList(const std::string& text, const std::vector<std::string>& known,
+               std::vector<std::string>& items) {
+    items.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, end - start);
+        if (!Settings::contains(known, item)) return false;
+        items.push_back(item);
+        start = end + 1;
+    }
+    return !items.empty();
+}
 
 // The median time and the largest peak memory of the runs of one command.
 struct Measured {
@@ -48,6 +97,15 @@ struct Row {
     Measured jobCost;
     Measured baseCost;
     double ratio() const { return jobCost.seconds / baseCost.seconds; }
+};
+
+// One size of a quote job's shape, for the targets on growth and memory.
+struct QuoteRun {
+    std::string shape;
+    std::size_t systems = 0;
+    std::string size;  // the row's size text
+    double quoteMiB = 0.0;
+    double pricedMiB = 0.0;
 };
 
 struct Verdict {
@@ -92,7 +150,10 @@ public:
             "each time: the median of %u runs%s\n\n", settings_.repeat,
             settings_.quick ? "; quick run, sizes ten times smaller than the targets'" : "");
         std::fflush(stdout);
-        return catalogueRuns() && addAndCheckRuns() && updateRuns() && lookupRuns() && report();
+        return (!settings_.runs("catalogue") || catalogueRuns()) &&
+               (!settings_.runs("add") || addAndCheckRuns()) &&
+               (!settings_.runs("quote") || updateRuns()) &&
+               (!settings_.runs("lookup") || lookupRuns()) && report();
     }
 
 private:
@@ -264,43 +325,76 @@ private:
         return true;
     }
 
-    // The two quote jobs: 4 priced products a system, machines of 8
-    // features, 20 filler records a system.
+    // The two quote jobs on each shape: its priced products a system and
+    // features a machine, 20 filler records a system.
     bool updateRuns() {
-        for (const std::size_t systems :
-             {scaled(1000), scaled(2000), scaled(4000), scaled(8000), scaled(16000)}) {
-            GeneratorSettings settings;
-            settings.systems = systems;
-            settings.productsPerSystem = 4;
-            settings.featuresPerMachine = 8;
-            settings.fillerPerSystem = 20;
-            const std::string folder = folderFor("update-" + std::to_string(systems));
-            if (!generate(settings, folder)) return false;
-            const std::string config = folder + "/config.rpt";
-            const std::string quote = folder + "/quote.txt";
-            const std::string priced = folder + "/priced.rpt";
-            const auto environment = environmentFor(folder + "/prices.csv");
-            ChildCost setup;
-            if (!runOnce({host(), "add", config, priced}, environment, setup)) return false;
-            const std::string size = grouped(systems) + " systems";
-            if (!measure("updateWithHWMA_Prices2", size,
-                         {host(), "update", quote, priced, folder + "/updated.txt"},
-                         {baseline(), "read", priced, "copy", quote, folder + "/copied.txt"},
-                         environment) ||
-                !measure("updateWithHWMA_Prices", size,
-                         {host(), "price", quote, config, folder + "/updated.txt"},
-                         {baseline(), "copy", config, folder + "/copied.rpt$$$", "read",
-                          folder + "/copied.rpt$$$", "copy", quote, folder + "/copied.txt"},
-                         environment)) {
-                return false;
-            }
-            updateSizes_.push_back(size);
-            for (const char* output :
-                 {"/updated.txt", "/copied.txt", "/copied.rpt$$$", "/config.rpt$$$"}) {
-                std::remove((folder + output).c_str());
+        for (const QuoteShape& shape : allQuoteShapes()) {
+            if (!settings_.runsShape(shape.name)) continue;
+            for (const std::size_t systems : shape.systems) {
+                if (!updateRun(shape, scaled(systems))) return false;
             }
         }
+        if (!quoteRuns_.empty()) printQuoteMemory();
         return true;
+    }
+
+    bool updateRun(const QuoteShape& shape, std::size_t systems) {
+        GeneratorSettings settings;
+        settings.systems = systems;
+        settings.productsPerSystem = shape.products;
+        settings.featuresPerMachine = shape.features;
+        settings.fillerPerSystem = 20;
+        const std::string folder =
+            folderFor("update-" + std::string(shape.name) + "-" + std::to_string(systems));
+        if (!generate(settings, folder)) return false;
+        const std::string config = folder + "/config.rpt";
+        const std::string quote = folder + "/quote.txt";
+        const std::string priced = folder + "/priced.rpt";
+        const auto environment = environmentFor(folder + "/prices.csv");
+        ChildCost setup;
+        if (!runOnce({host(), "add", config, priced}, environment, setup)) return false;
+        const std::string size = grouped(systems) + " systems, " + shape.name;
+        if (!measure("updateWithHWMA_Prices2", size,
+                     {host(), "update", quote, priced, folder + "/updated.txt"},
+                     {baseline(), "read", priced, "copy", quote, folder + "/copied.txt"},
+                     environment) ||
+            !measure("updateWithHWMA_Prices", size,
+                     {host(), "price", quote, config, folder + "/updated.txt"},
+                     {baseline(), "copy", config, folder + "/copied.rpt$$$", "read",
+                      folder + "/copied.rpt$$$", "copy", quote, folder + "/copied.txt"},
+                     environment)) {
+            return false;
+        }
+        quoteRuns_.push_back({shape.name, systems, size, fileMiB(quote), fileMiB(priced)});
+        for (const char* output :
+             {"/updated.txt", "/copied.txt", "/copied.rpt$$$", "/config.rpt$$$"}) {
+            std::remove((folder + output).c_str());
+        }
+        return true;
+    }
+
+    static double fileMiB(const std::string& name) {
+        struct stat status {};
+        if (stat(name.c_str(), &status) != 0) return 0.0;
+        return static_cast<double>(status.st_size) / (1024.0 * 1024.0);
+    }
+
+    // The limit of the update's peak memory for a quote of `quoteMiB`.
+    static double memoryLimitMiB(double quoteMiB) { return 3.0 * quoteMiB + 8.0; }
+
+    void printQuoteMemory() {
+        std::printf("\n%-24s %-22s %9s %9s %9s %9s %9s\n", "peak memory of", "size", "quote MiB",
+                    "priced", "job MiB", "per MiB", "limit");
+        for (const QuoteRun& run : quoteRuns_) {
+            for (const char* job : {"updateWithHWMA_Prices2", "updateWithHWMA_Prices"}) {
+                const double peak =
+                    static_cast<double>(find(job, run.size)->jobCost.peakKiB) / 1024.0;
+                std::printf("%-24s %-22s %9.1f %9.1f %9.1f %9.2f %9.1f\n", job, run.size.c_str(),
+                            run.quoteMiB, run.pricedMiB, peak, peak / run.quoteMiB,
+                            memoryLimitMiB(run.quoteMiB));
+            }
+        }
+        std::fflush(stdout);
     }
 
     // Lookups in catalogues from 1,000 to 1,000,000 rows, in this process.
@@ -319,7 +413,8 @@ private:
             if (!generate(settings, folder)) return false;
             catalogues.push_back({folder + "/prices.csv", s.machines, 9});
         }
-        catalogues.push_back(lookupCatalogues_.back());
+        // The largest catalogue of the catalogue runs, when they ran.
+        if (!lookupCatalogues_.empty()) catalogues.push_back(lookupCatalogues_.back());
         for (const LookupCatalogue& catalogue : catalogues) {
             LookupTimes times;
             if (!timeLookups(catalogue.file, 1, catalogue.machines, catalogue.features, 400000,
@@ -337,46 +432,10 @@ private:
 
     bool report() {
         std::vector<Verdict> verdicts;
-        const Row* addLarge = find("addHWMA_Prices", addSizes_.back());
-        const Row* addSmall = find("addHWMA_Prices", addSizes_.front());
-        verdicts.push_back({"addHWMA_Prices, " + addLarge->size + ": at most 1.5 x baseline",
-                            fixed(addLarge->ratio(), 2) + " x", addLarge->ratio() <= 1.5});
-        const long memoryGrowth = addLarge->jobCost.peakKiB - addSmall->jobCost.peakKiB;
-        verdicts.push_back({"addHWMA_Prices: peak memory at " + addLarge->size +
-                                " within 2 MB of " + addSmall->size,
-                            mebibytes(addLarge->jobCost.peakKiB) + " MiB vs " +
-                                mebibytes(addSmall->jobCost.peakKiB) + " MiB",
-                            std::labs(memoryGrowth) <= 2048});
-        const Row* checkLarge = find("containsHWMA_Data", addSizes_.back());
-        verdicts.push_back({"containsHWMA_Data, " + checkLarge->size +
-                                ": at most 1.2 x a baseline that only reads",
-                            fixed(checkLarge->ratio(), 2) + " x", checkLarge->ratio() <= 1.2});
-        for (const char* job : {"updateWithHWMA_Prices2", "updateWithHWMA_Prices"}) {
-            const Row* first = find(job, updateSizes_.front());
-            const Row* last = find(job, updateSizes_.back());
-            const double growth = last->jobCost.seconds / first->jobCost.seconds;
-            verdicts.push_back(
-                {std::string(job) + ": " + last->size + " at most 18 x " + first->size,
-                 fixed(growth, 1) + " x", growth <= 18.0});
-            double worst = 0.0;
-            for (const std::string& size : updateSizes_)
-                worst = std::max(worst, find(job, size)->ratio());
-            verdicts.push_back({std::string(job) + ": at most 3 x baseline at every size",
-                                "at most " + fixed(worst, 2) + " x", worst <= 3.0});
-        }
-        const Row* catalogue = find("catalogue read", catalogueSize_);
-        verdicts.push_back(
-            {"catalogue read, " + catalogue->size + ": at most 2 x reading its lines",
-             fixed(catalogue->ratio(), 2) + " x", catalogue->ratio() <= 2.0});
-        const LookupTimes& fewest = lookups_.front();
-        const LookupTimes& most = lookups_.back();
-        // The work of a lookup does not grow with the catalogue; what the
-        // machines drawn from all add is the memory latency of a larger table.
-        const double lookupGrowth = std::max(most.productWarm / fewest.productWarm,
-                                             most.featureListWarm / fewest.featureListWarm);
-        verdicts.push_back({"catalogue lookups: constant time, " + grouped(most.rows) +
-                                " rows at most 1.5 x " + grouped(fewest.rows) + " rows",
-                            fixed(lookupGrowth, 2) + " x", lookupGrowth <= 1.5});
+        if (!addSizes_.empty()) addVerdicts(verdicts);
+        if (!quoteRuns_.empty()) quoteVerdicts(verdicts);
+        if (!catalogueSize_.empty()) catalogueVerdicts(verdicts);
+        if (!lookups_.empty()) lookupVerdicts(verdicts);
 
         std::printf("\ntargets%s:\n",
                     settings_.quick ? " (quick run: judged on smaller sizes)" : "");
@@ -390,6 +449,88 @@ private:
         return true;
     }
 
+    void addVerdicts(std::vector<Verdict>& verdicts) const {
+        const Row* addLarge = find("addHWMA_Prices", addSizes_.back());
+        const Row* addSmall = find("addHWMA_Prices", addSizes_.front());
+        verdicts.push_back({"addHWMA_Prices, " + addLarge->size + ": at most 1.2 x baseline",
+                            fixed(addLarge->ratio(), 2) + " x", addLarge->ratio() <= 1.2});
+        const long memoryGrowth = addLarge->jobCost.peakKiB - addSmall->jobCost.peakKiB;
+        verdicts.push_back({"addHWMA_Prices: peak memory at " + addLarge->size +
+                                " within 2 MB of " + addSmall->size,
+                            mebibytes(addLarge->jobCost.peakKiB) + " MiB vs " +
+                                mebibytes(addSmall->jobCost.peakKiB) + " MiB",
+                            std::labs(memoryGrowth) <= 2048});
+        const Row* checkLarge = find("containsHWMA_Data", addSizes_.back());
+        verdicts.push_back({"containsHWMA_Data, " + checkLarge->size +
+                                ": at most 1.1 x a baseline that only reads",
+                            fixed(checkLarge->ratio(), 2) + " x", checkLarge->ratio() <= 1.1});
+    }
+
+    void quoteVerdicts(std::vector<Verdict>& verdicts) const {
+        for (const char* job : {"updateWithHWMA_Prices2", "updateWithHWMA_Prices"}) {
+            double worst = 0.0;
+            for (const QuoteRun& run : quoteRuns_)
+                worst = std::max(worst, find(job, run.size)->ratio());
+            verdicts.push_back({std::string(job) + ": at most 2 x baseline at every size and shape",
+                                "at most " + fixed(worst, 2) + " x", worst <= 2.0});
+            for (const QuoteShape& shape : allQuoteShapes()) {
+                const QuoteRun* first = nullptr;
+                const QuoteRun* last = nullptr;
+                for (const QuoteRun& run : quoteRuns_) {
+                    if (run.shape != shape.name) continue;
+                    if (first == nullptr) first = &run;
+                    last = &run;
+                }
+                if (first == nullptr || first == last) continue;
+                const double growth = find(job, last->size)->jobCost.seconds /
+                                      find(job, first->size)->jobCost.seconds;
+                const double allowed = 18.0 * static_cast<double>(last->systems) /
+                                       (16.0 * static_cast<double>(first->systems));
+                verdicts.push_back({std::string(job) + ", " + shape.name + ": " +
+                                        grouped(last->systems) + " systems at most " +
+                                        fixed(allowed, 0) + " x " + grouped(first->systems),
+                                    fixed(growth, 1) + " x", growth <= allowed});
+            }
+        }
+        double worstShare = 0.0;
+        bool memoryMet = true;
+        bool judged = false;
+        for (const QuoteRun& run : quoteRuns_) {
+            if (run.shape != kMemoryShape) continue;
+            for (const char* job : {"updateWithHWMA_Prices2", "updateWithHWMA_Prices"}) {
+                const double peak =
+                    static_cast<double>(find(job, run.size)->jobCost.peakKiB) / 1024.0;
+                worstShare = std::max(worstShare, peak / memoryLimitMiB(run.quoteMiB));
+                memoryMet = memoryMet && peak <= memoryLimitMiB(run.quoteMiB);
+                judged = true;
+            }
+        }
+        if (judged) {
+            verdicts.push_back({std::string("quote jobs, ") + kMemoryShape +
+                                    ": peak memory at most 3 x the quote + 8 MiB at every size",
+                                "at most " + fixed(worstShare * 100.0, 0) + " % of it", memoryMet});
+        }
+    }
+
+    void catalogueVerdicts(std::vector<Verdict>& verdicts) const {
+        const Row* catalogue = find("catalogue read", catalogueSize_);
+        verdicts.push_back(
+            {"catalogue read, " + catalogue->size + ": at most 2 x reading its lines",
+             fixed(catalogue->ratio(), 2) + " x", catalogue->ratio() <= 2.0});
+    }
+
+    void lookupVerdicts(std::vector<Verdict>& verdicts) const {
+        const LookupTimes& fewest = lookups_.front();
+        const LookupTimes& most = lookups_.back();
+        // The work of a lookup does not grow with the catalogue; what the
+        // machines drawn from all add is the memory latency of a larger table.
+        const double lookupGrowth = std::max(most.productWarm / fewest.productWarm,
+                                             most.featureListWarm / fewest.featureListWarm);
+        verdicts.push_back({"catalogue lookups: constant time, " + grouped(most.rows) +
+                                " rows at most 1.5 x " + grouped(fewest.rows) + " rows",
+                            fixed(lookupGrowth, 2) + " x", lookupGrowth <= 1.5});
+    }
+
     struct LookupCatalogue {
         std::string file;
         std::size_t machines;
@@ -401,7 +542,7 @@ private:
     GeneratedCounts counts_;
     std::vector<Row> rows_;
     std::vector<std::string> addSizes_;
-    std::vector<std::string> updateSizes_;
+    std::vector<QuoteRun> quoteRuns_;
     std::string catalogueSize_;
     std::vector<LookupCatalogue> lookupCatalogues_;
     std::vector<LookupTimes> lookups_;
@@ -420,6 +561,12 @@ bool parseArguments(int argc, char** argv, Settings& settings) {
             settings.build = argv[++i];
         } else if (option == "--work" && i + 1 < argc) {
             settings.work = argv[++i];
+        } else if (option == "--only" && i + 1 < argc) {
+            if (!splitList(argv[++i], {"catalogue", "add", "quote", "lookup"}, settings.groups)) {
+                return false;
+            }
+        } else if (option == "--shapes" && i + 1 < argc) {
+            if (!splitList(argv[++i], {"4x8", "10x10", "20x20"}, settings.shapes)) return false;
         } else if (option == "--repeat" && i + 1 < argc) {
             settings.repeat = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else {

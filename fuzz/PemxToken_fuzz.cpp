@@ -1,11 +1,30 @@
 // Fuzz target: splitting any text with any delimiter and quotes, then
-// changing each of them.
+// changing each of them; and the model's list walk, which must give the
+// fields of the token list with double quotes as both quotes.
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "FuzzInput.h"
+#include "model/QuotedList.h"
 #include "records/PemxToken.h"
+
+namespace {
+
+void compareListWalk(const std::string& source, char delimiter) {
+    using namespace rovezizi;
+    const PemxToken reference(source, std::string(1, delimiter), "\"", "\"");
+    QuotedList walk(source, delimiter);
+    std::size_t position = 0;
+    for (std::string_view field; walk.next(field);) {
+        if (reference.token(++position) != field) std::abort();
+    }
+    if (position != reference.count()) std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace rovezizi;
@@ -16,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto setting = [&settings](std::size_t i) {
         return i < settings.size() ? std::string(1, settings[i]) : std::string();
     };
-    PemxToken tokens(input.takeRest(), setting(0), setting(1), setting(2));
+    const std::string source = input.takeRest();
+    if (!settings.empty() && settings[0] != '"') compareListWalk(source, settings[0]);
+    PemxToken tokens(source, setting(0), setting(1), setting(2));
     for (std::size_t i = 0; i <= tokens.count() + 1; ++i) (void)tokens.token(i);
     tokens.setDelimiter(setting(3));
     tokens.setStripQuote(setting(4));

@@ -26,7 +26,12 @@ void HwmaConfig::addHeader(const ConfigRecord& record) {
 }
 
 HwmaSystem& HwmaConfig::systemFor(std::int32_t number) {
+    // Every record of a system asks for it in turn: the last one, whose
+    // number is unique like all of them, is the usual answer.
+    if (!systems_.empty() && systems_.back()->id() == number) return *systems_.back();
     if (HwmaSystem* found = findSystem(number)) return *found;
+    // Systems are read one after the other: the last one is complete.
+    if (!systems_.empty()) systems_.back()->releaseSpareRoom();
     systems_.push_back(std::make_unique<HwmaSystem>(number));
     HwmaSystem& system = *systems_.back();
     systemByNumber_.emplace(number, &system);
@@ -65,8 +70,9 @@ bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber
     const int type = record.typeCode();
     if (systemNumber == 0) {
         if (type == TextRecord::kTypeCode) {
-            const TextRecord text(record);
-            if (text.tag() == "EMA") takeCurrency(text.content());
+            if (TextRecord::tagViewOf(record) == "EMA") {
+                takeCurrency(TextRecord::contentViewOf(record));
+            }
         } else if (type == HeaderRecord::kTypeCode) {
             country = HeaderRecord(record).countryCode();
         }
@@ -80,14 +86,14 @@ bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber
         system.setDescription(opening.description());
         return true;
     }
-    if (type != TextRecord::kTypeCode) return false;
-    const TextRecord text(record);
-    if (text.tag() != "EMA" || !hasKey(text.contentView(), "product")) return false;
-    system.addProduct().parseProductText(text.contentView());
+    if (type != TextRecord::kTypeCode || TextRecord::tagViewOf(record) != "EMA") return false;
+    const std::string_view text = TextRecord::contentViewOf(record);
+    if (!hasKey(text, "product")) return false;
+    system.addProduct().parseProductText(text);
     return true;
 }
 
-void HwmaConfig::takeCurrency(const std::string& text) {
+void HwmaConfig::takeCurrency(std::string_view text) {
     std::string value;
     if (findValue(text, "currency", value)) currency = value;
     // The add job writes its currency record with the key "thousend".

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -77,7 +78,7 @@ public:
 
 private:
     // Sets the currency fields from the keys that `text` holds.
-    void takeCurrency(const std::string& text);
+    void takeCurrency(std::string_view text);
 
     double total(std::int32_t systemNumber, double (HwmaSystem::*systemTotal)() const) const;
 

@@ -125,8 +125,8 @@ TEST(HwmaConfigAddRecordTest, SystemsGetTheirNameAndProductsInFileOrder) {
     EXPECT_EQ(first.description(), "Rack system");
     EXPECT_EQ(first.qty(), 1u);
     ASSERT_EQ(first.products().size(), 2u);
-    EXPECT_EQ(first.products()[0]->features().size(), 1u);
-    EXPECT_EQ(first.products()[0]->warranty, 1u) << "defaults of the type-model";
+    EXPECT_EQ(first.products()[0].features().size(), 1u);
+    EXPECT_EQ(first.products()[0].warranty, 1u) << "defaults of the type-model";
     EXPECT_DOUBLE_EQ(first.hwmaTotal(), 200.0 + 480.0 + 200.0);
 
     const HwmaSystem& second = *config.systems()[1];

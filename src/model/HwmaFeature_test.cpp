@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace rovezizi {
 namespace {
@@ -24,6 +25,30 @@ TEST(HwmaFeatureTest, PriceTextsAreNormalizedWhenStored) {
     EXPECT_EQ(fresh.qty(), 0u);
     EXPECT_EQ(fresh.hwma(), "");
     EXPECT_EQ(fresh.description(), "");
+}
+
+// The three texts share one store: a price that grows or shrinks, past
+// the length kept in place too, leaves the name and description whole, in
+// copies and moved features as well.
+TEST(HwmaFeatureTest, ChangingThePriceKeepsNameAndDescription) {
+    const std::string longName(40, 'N');
+    for (const std::string& name : {std::string("F1"), std::string(), longName}) {
+        HwmaFeature feature(name, "disk unit", "10.00", 1, 0);
+        for (const char* price : {"1234567890123456.50", "", "7M", "NF", "99.99Y"}) {
+            feature.setHwma(price);
+            EXPECT_EQ(feature.hwma(), price) << name;
+            EXPECT_EQ(feature.name(), name);
+            EXPECT_EQ(feature.description(), "disk unit");
+        }
+        const HwmaFeature copy = feature;
+        const HwmaFeature moved = std::move(feature);
+        for (const HwmaFeature* each : {&copy, &moved}) {
+            EXPECT_EQ(each->name(), name);
+            EXPECT_EQ(each->hwma(), "99.99Y");
+            EXPECT_EQ(each->description(), "disk unit");
+            EXPECT_DOUBLE_EQ(each->hwmaTotal(2), 199.98);
+        }
+    }
 }
 
 TEST(HwmaFeatureTest, TotalMultipliesThePriceByQuantityAndYears) {

@@ -8,9 +8,12 @@
 namespace rovezizi {
 
 // What every element of the priced configuration model has: a number, a
-// quantity, a name and a description. Each kind of element decides which of
-// them may change after creation (a system's number and a feature's name key
-// their owner's lookups and never change). Never deleted through this type.
+// quantity, a name and a description. The configuration, its systems and
+// products hold them here; a feature, of which an order holds millions, has
+// the same four and keeps them compactly itself (HwmaFeature). Each kind of
+// element decides which of them may change after creation (a system's
+// number keys its configuration's lookups and never changes). Never deleted
+// through this type.
 class HwmaItem {
 public:
     std::int32_t id() const { return id_; }
@@ -23,6 +26,10 @@ protected:
         : id_(id), qty_(qty), name_(std::move(name)), description_(std::move(description)) {}
     HwmaItem(const HwmaItem&) = default;
     HwmaItem& operator=(const HwmaItem&) = default;
+    // Moves, so that the sequences holding items by value move them when
+    // they grow instead of copying them.
+    HwmaItem(HwmaItem&&) noexcept = default;
+    HwmaItem& operator=(HwmaItem&&) noexcept = default;
     ~HwmaItem() = default;
 
     void setQty(std::uint32_t qty) { qty_ = qty; }

@@ -3,10 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "model/HwmaFeature.h"
@@ -22,7 +20,8 @@ namespace rovezizi {
 //   baseHwma ";" warranty ";" duration ";" desiredHwma ";" desiredWsu ";"
 //   hwma ";" wsu, then for each feature "^" and its feature text, and one
 //   more "^" after the last feature.
-// The product owns its features; their names are unique within it.
+// The product holds its features by value, side by side; their names are
+// unique within it.
 class HwmaProduct : public HwmaItem {
 public:
     // A product with quantity 1, empty pricing fields and no features. A
@@ -46,12 +45,17 @@ public:
     std::uint32_t warranty = 0;  // warranty period in years
 
     // The features in order of creation.
-    const std::vector<std::unique_ptr<HwmaFeature>>& features() const { return features_; }
+    const std::vector<HwmaFeature>& features() const { return features_; }
 
     // The feature named exactly `name` (case-sensitive); when there is none,
     // a new one with that name, quantity 0 and no price, appended at the end.
-    // Takes constant time on average, however many features there are.
-    HwmaFeature& featureFor(const std::string& name);
+    // The reference stays valid until the next feature is added. Walks a few
+    // features; with more, takes time logarithmic in their number to find
+    // one (and linear, in a copy of small numbers, to add one).
+    HwmaFeature& featureFor(std::string_view name);
+
+    // Makes room for `count` more features, so that adding them moves none.
+    void reserveFeatures(std::size_t count) { features_.reserve(features_.size() + count); }
 
     // Reads a product text (the whole text of a key-value record) into the
     // product. Nothing changes when the text has no "product" value. Each
@@ -89,12 +93,16 @@ private:
     // from the built-in row of the product's type-model, if there is one.
     void applyTypeModelDefaults();
 
-    // Up to this many features are looked up by walking them; beyond it, by
-    // featureByName_, which stays empty until then.
-    static constexpr std::size_t kUnindexedFeatures = 16;
+    // Takes one "feature=" name ";" qty ";" price item into the features.
+    void takeFeatureItem(std::string_view value);
 
-    std::vector<std::unique_ptr<HwmaFeature>> features_;
-    std::unordered_map<std::string, HwmaFeature*> featureByName_;
+    // Up to this many features are looked up by walking them; beyond it, by
+    // byName_, which stays empty until then.
+    static constexpr std::size_t kUnindexedFeatures = 32;
+
+    std::vector<HwmaFeature> features_;
+    // Positions in features_, in the order of the features' names.
+    std::vector<std::uint32_t> byName_;
 };
 
 }  // namespace rovezizi

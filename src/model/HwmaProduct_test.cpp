@@ -148,10 +148,10 @@ TEST(HwmaProductTest, ValuesHoldingTheDelimiterSurviveTheRoundTrip) {
     read.parseProductText(text);
     EXPECT_EQ(ProductFields::of(read), ProductFields::of(written)) << text;
     ASSERT_EQ(read.features().size(), 2u) << text;
-    EXPECT_EQ(read.features()[0]->name(), "F;1");
-    EXPECT_EQ(read.features()[0]->qty(), 2u);
-    EXPECT_EQ(read.features()[0]->hwma(), "3;4");
-    EXPECT_EQ(read.features()[1]->name(), "F2");
+    EXPECT_EQ(read.features()[0].name(), "F;1");
+    EXPECT_EQ(read.features()[0].qty(), 2u);
+    EXPECT_EQ(read.features()[0].hwma(), "3;4");
+    EXPECT_EQ(read.features()[1].name(), "F2");
     EXPECT_EQ(read.productText(), text);
 }
 
@@ -162,16 +162,16 @@ TEST(HwmaProductTest, ParseFeaturesAddsQuantitiesOfRepeatedNames) {
         "feature=f1;1;1.234,56");
     EXPECT_EQ(count, 5u);
     ASSERT_EQ(product.features().size(), 3u);
-    const HwmaFeature& f1 = *product.features()[0];
+    const HwmaFeature& f1 = product.features()[0];
     EXPECT_EQ(f1.name(), "F1");
     EXPECT_EQ(f1.qty(), 3u);
     EXPECT_EQ(f1.hwma(), "5.00");
     // The first item left F2 at quantity 0, so the second one still sets its price.
-    const HwmaFeature& f2 = *product.features()[1];
+    const HwmaFeature& f2 = product.features()[1];
     EXPECT_EQ(f2.qty(), 4u);
     EXPECT_EQ(f2.hwma(), "9.50");
-    EXPECT_EQ(product.features()[2]->name(), "f1");
-    EXPECT_EQ(product.features()[2]->hwma(), "1234.56");
+    EXPECT_EQ(product.features()[2].name(), "f1");
+    EXPECT_EQ(product.features()[2].hwma(), "1234.56");
 
     EXPECT_EQ(product.parseFeatures(""), 0u);
     EXPECT_EQ(product.parseFeatures("product=TM1^feature=^note=x"), 0u);
@@ -187,22 +187,22 @@ TEST(HwmaProductTest, FeatureForFindsEachOfManyFeaturesByExactName) {
     for (int i = kFeatures - 1; i >= 0; i -= 7) {
         HwmaFeature& feature = product.featureFor("F" + std::to_string(i));
         EXPECT_EQ(feature.qty(), static_cast<std::uint32_t>(i) + 1);
-        EXPECT_EQ(&feature, product.features()[static_cast<std::size_t>(i)].get());
+        EXPECT_EQ(&feature, &product.features()[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(product.features().size(), static_cast<std::size_t>(kFeatures));
     HwmaFeature& other = product.featureFor("f0");
     EXPECT_EQ(other.qty(), 0u) << "names compare case-sensitive";
-    EXPECT_EQ(&other, product.features().back().get());
+    EXPECT_EQ(&other, &product.features().back());
 }
 
 // Few features are found by walking them, more through an index built on
 // the way: every count around that change finds each feature it holds.
 TEST(HwmaProductTest, FeatureForFindsEveryFeatureWhileTheirNumberGrows) {
-    for (std::size_t count = 1; count <= 20; ++count) {
+    for (std::size_t count = 1; count <= 40; ++count) {
         HwmaProduct product;
         for (std::size_t i = 0; i < count; ++i) product.featureFor("F" + std::to_string(i));
         for (std::size_t i = 0; i < count; ++i) {
-            EXPECT_EQ(&product.featureFor("F" + std::to_string(i)), product.features()[i].get())
+            EXPECT_EQ(&product.featureFor("F" + std::to_string(i)), &product.features()[i])
                 << i << " of " << count;
         }
         EXPECT_EQ(product.features().size(), count);

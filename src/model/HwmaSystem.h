@@ -2,7 +2,6 @@
 #define ROVEZIZI_MODEL_HWMASYSTEM_H
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,8 @@ namespace rovezizi {
 
 // One system of a priced configuration: its number (fixed at creation), its
 // group quantity, name and description, and the products it owns in file
-// order (the same type-model may occur more than once).
+// order (the same type-model may occur more than once), held by value side
+// by side.
 class HwmaSystem : public HwmaItem {
 public:
     // System number `id` with quantity 1, no name, description or products.
@@ -23,10 +23,15 @@ public:
     using HwmaItem::setName;
     using HwmaItem::setQty;
 
-    const std::vector<std::unique_ptr<HwmaProduct>>& products() const { return products_; }
+    const std::vector<HwmaProduct>& products() const { return products_; }
 
-    // Appends an empty product (no name, so no defaults) and gives it.
+    // Appends an empty product (no name, so no defaults) and gives it; the
+    // reference stays valid until the next product is added.
     HwmaProduct& addProduct();
+
+    // Gives back the room kept for products not added yet; a product added
+    // later still finds room.
+    void releaseSpareRoom() { products_.shrink_to_fit(); }
 
     // The sums of the products' totals. The system's quantity takes no part.
     double hwmaTotal() const;
@@ -37,7 +42,7 @@ public:
     void appendDump(std::string& dump) const;
 
 private:
-    std::vector<std::unique_ptr<HwmaProduct>> products_;
+    std::vector<HwmaProduct> products_;
 };
 
 }  // namespace rovezizi

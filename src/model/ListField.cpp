@@ -2,14 +2,14 @@
 
 namespace rovezizi {
 
-std::string listField(const std::string& value) {
+std::string listField(std::string_view value) {
     std::string field;
     appendListField(field, value);
     return field;
 }
 
-void appendListField(std::string& text, const std::string& value) {
-    const bool quoted = value.find(';') != std::string::npos;
+void appendListField(std::string& text, std::string_view value) {
+    const bool quoted = value.find(';') != std::string_view::npos;
     if (quoted) text += '"';
     text += value;
     if (quoted) text += '"';

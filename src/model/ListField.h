@@ -2,16 +2,17 @@
 #define ROVEZIZI_MODEL_LISTFIELD_H
 
 #include <string>
+#include <string_view>
 
 namespace rovezizi {
 
 // A value as it is written into a ";"-separated product or feature text:
 // inside double quotes when it holds a ";", so that splitting the text again
 // gives the value back as one field; unchanged otherwise.
-std::string listField(const std::string& value);
+std::string listField(std::string_view value);
 
 // Appends listField(value) to `text`.
-void appendListField(std::string& text, const std::string& value);
+void appendListField(std::string& text, std::string_view value);
 
 }  // namespace rovezizi
 

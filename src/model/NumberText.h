@@ -2,7 +2,7 @@
 #define ROVEZIZI_MODEL_NUMBERTEXT_H
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace rovezizi {
 
@@ -15,15 +15,15 @@ namespace rovezizi {
 // A decimal number in plain or exponent notation with "." as decimal point.
 // Only decimal notation is read: "INF", "nan" and "0x1F" give 0 (the last
 // one as "0"), and so does a number too large to hold ("1e999").
-double decimalValue(const std::string& text);
+double decimalValue(std::string_view text);
 
 // An unsigned number in base 10, as the C conversion to a 32-bit unsigned
 // gives it: a negative number is taken modulo 2^32, and a magnitude beyond
 // 4294967295 gives 4294967295.
-std::uint32_t unsignedValue(const std::string& text);
+std::uint32_t unsignedValue(std::string_view text);
 
 // A signed number in base 10, clamped to the 32-bit range.
-std::int32_t signedValue(const std::string& text);
+std::int32_t signedValue(std::string_view text);
 
 }  // namespace rovezizi
 

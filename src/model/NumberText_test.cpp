@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <string>
@@ -22,6 +23,39 @@ TEST(NumberTextTest, DecimalValueReadsLeadingDecimalsOnly) {
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(decimalValue(c.text), c.value) << "'" << c.text << "'";
+    }
+}
+
+// Short plain decimals take a quicker road than the full conversion; both
+// must give the very same double, last bit included, on each side of the
+// digit count where the roads part.
+TEST(NumberTextTest, DecimalValueIsTheCorrectlyRoundedDouble) {
+    const char* const texts[] = {
+        "0.1",
+        "0.3",
+        "2.675",
+        "1234.56",
+        "33.33",
+        "0.000000001",
+        ".000000000000001",
+        "999999999999999",
+        "99999999999999.9",
+        "123456789012345",
+        "1234567890123456",
+        "9007199254740993",
+        "0.1234567890123456",
+        "4294967295.99",
+        "17976931348623157",
+        "1.5e-7",
+        "7.",
+    };
+    for (const char* text : texts) {
+        double expected = 0.0;
+        const std::string whole = text;
+        std::from_chars(whole.data(), whole.data() + whole.size(), expected,
+                        std::chars_format::general);
+        EXPECT_EQ(decimalValue(text), expected) << text;
+        EXPECT_EQ(decimalValue(std::string("-") + text), -expected) << "-" << text;
     }
 }
 

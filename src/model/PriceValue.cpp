@@ -1,23 +1,72 @@
 #include "model/PriceValue.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "model/NumberText.h"
 
 namespace rovezizi {
 
-double priceValue(const std::string& text) {
-    std::string units = text;
-    for (char& c : units) {
-        if (c == 'y' || c == 'm' || c == 'a') c = static_cast<char>(c - 'a' + 'A');
+namespace {
+
+char upperUnit(char c) {
+    return c == 'y' || c == 'm' || c == 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Room for every price text the price service writes; a longer one is
+// copied to the heap.
+constexpr std::size_t kShortPrice = 64;
+
+// `text` with its unit letters in upper case and every `unit` dropped, in
+// `room` when it fits there, else in `spill`.
+std::string_view withoutUnit(std::string_view text, char unit, char* room, std::string& spill) {
+    char* out = room;
+    if (text.size() > kShortPrice) {
+        spill.resize(text.size());
+        out = spill.data();
     }
-    const bool monthly = units.find('M') != std::string::npos;
-    const char unit = monthly ? 'M' : units.find('A') != std::string::npos ? 'A' : 'Y';
-    units.erase(std::remove(units.begin(), units.end(), unit), units.end());
-    if (!monthly) return decimalValue(units);
-    const double yearly = decimalValue(units) * 12.0;
-    return std::isfinite(yearly) ? yearly : 0.0;
+    std::size_t length = 0;
+    for (const char c : text) {
+        const char upper = upperUnit(c);
+        if (upper != unit) out[length++] = upper;
+    }
+    return std::string_view(out, length);
+}
+
+// The number of `text` once every `unit` is dropped. The usual price text
+// ends in its unit letter: the number before it is read in place.
+double numberWithoutUnit(std::string_view text, char unit) {
+    std::size_t end = text.size();
+    while (end > 0 && upperUnit(text[end - 1]) == unit) --end;
+    const std::string_view head = text.substr(0, end);
+    bool unitInside = false;
+    for (const char c : head) unitInside = unitInside || upperUnit(c) == unit;
+    if (!unitInside) return decimalValue(head);
+    char room[kShortPrice];
+    std::string spill;
+    return decimalValue(withoutUnit(text, unit, room, spill));
+}
+
+}  // namespace
+
+double priceValue(std::string_view text) {
+    bool monthly = false;
+    bool annual = false;
+    bool yearly = false;
+    for (const char c : text) {
+        const char upper = upperUnit(c);
+        monthly = monthly || upper == 'M';
+        annual = annual || upper == 'A';
+        yearly = yearly || upper == 'Y';
+    }
+    // Most price texts carry no unit letter: nothing to drop.
+    if (!monthly && !annual && !yearly) return decimalValue(text);
+    const char unit = monthly ? 'M' : annual ? 'A' : 'Y';
+    const double value = numberWithoutUnit(text, unit);
+    if (!monthly) return value;
+    const double twelveMonths = value * 12.0;
+    return std::isfinite(twelveMonths) ? twelveMonths : 0.0;
 }
 
 }  // namespace rovezizi

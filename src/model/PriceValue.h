@@ -1,7 +1,7 @@
 #ifndef ROVEZIZI_MODEL_PRICEVALUE_H
 #define ROVEZIZI_MODEL_PRICEVALUE_H
 
-#include <string>
+#include <string_view>
 
 namespace rovezizi {
 
@@ -10,8 +10,9 @@ namespace rovezizi {
 // in either letter case; every such letter is dropped before the number is
 // read, and "M" wins over "A", which wins over "Y". Only decimal notation is
 // read; a text without a leading number ("NF", "Not Available", "INF") and a
-// result that is not finite give 0.0.
-double priceValue(const std::string& text);
+// result that is not finite give 0.0. Allocates nothing for texts of the
+// usual length.
+double priceValue(std::string_view text);
 
 }  // namespace rovezizi
 

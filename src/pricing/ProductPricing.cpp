@@ -1,30 +1,34 @@
 #include "pricing/ProductPricing.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "job/JobState.h"
 #include "model/HwmaProduct.h"
 #include "model/MoneyAmount.h"
+#include "model/QuotedList.h"
 #include "pricing/PriceService.h"
-#include "records/PemxToken.h"
 #include "records/TextRecord.h"
 
 namespace rovezizi {
 namespace {
 
-// Token j of the feature prices belongs to entry j of the machine.
+// Token j of the feature prices belongs to entry j of the machine. The
+// tokens are read in place, as the token list at "!" gives them.
 void assignFeaturePrices(HwmaProduct& product, const KeptMachine& machine, const char* prices) {
-    const PemxToken tokens(prices, "!", "\"", "\"");
     const std::vector<KeptMachine::Entry>& entries = machine.entries();
-    for (std::size_t j = 1; j <= tokens.count(); ++j) {
-        const std::string& price = tokens.token(j);
+    product.reserveFeatures(entries.size());
+    QuotedList tokens(prices, '!');
+    std::string_view price;
+    for (std::size_t j = 1; tokens.next(price); ++j) {
         if (price.empty() || j > entries.size()) continue;
         const KeptMachine::Entry& entry = entries[j - 1];
         HwmaFeature& feature = product.featureFor(entry.code);
         if (feature.qty() != 0) {
             feature.setQty(feature.qty() + entry.quantity);
         } else {
-            feature.setHwma(price);
+            feature.setHwma(std::string(price));
             feature.setQty(entry.quantity);
         }
     }

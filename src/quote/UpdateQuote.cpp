@@ -31,9 +31,9 @@ constexpr const char* kNotFound = "NF";
 std::size_t notFoundCount(const HwmaSystem& system) {
     std::size_t count = 0;
     for (const auto& product : system.products()) {
-        if (product->hwma == kNotFound) ++count;
-        for (const auto& feature : product->features()) {
-            if (feature->hwma() == kNotFound) ++count;
+        if (product.hwma == kNotFound) ++count;
+        for (const auto& feature : product.features()) {
+            if (feature.hwma() == kNotFound) ++count;
         }
     }
     return count;
@@ -42,7 +42,7 @@ std::size_t notFoundCount(const HwmaSystem& system) {
 // The service offering of the system's first product that names one.
 std::string maintenanceFeatureOf(const HwmaSystem& system) {
     for (const auto& product : system.products()) {
-        if (!product->hwmaFeature.empty()) return product->hwmaFeature;
+        if (!product.hwmaFeature.empty()) return product.hwmaFeature;
     }
     return std::string();
 }
@@ -56,9 +56,9 @@ void logPricingExceptions(const HwmaConfig& config, const std::string& code, con
     };
     for (const auto& system : config.systems()) {
         for (const auto& product : system->products()) {
-            if (product->hwma == code) logOne(product->name());
-            for (const auto& feature : product->features()) {
-                if (feature->hwma() == code) logOne(product->name() + "-" + feature->name());
+            if (product.hwma == code) logOne(product.name());
+            for (const auto& feature : product.features()) {
+                if (feature.hwma() == code) logOne((product.name() + "-").append(feature.name()));
             }
         }
     }

@@ -1,0 +1,33 @@
+#ifndef ROVEZIZI_MODEL_QUOTEDLIST_H
+#define ROVEZIZI_MODEL_QUOTEDLIST_H
+
+#include <cstddef>
+#include <string_view>
+
+namespace rovezizi {
+
+// Walks the fields of a product, feature or item list the way PemxToken
+// splits it with `delimiter` and double quotes as both quote texts, giving
+// each field as a view into the text instead of a copy: a delimiter inside
+// an open double quote does not split, each field loses its surrounding
+// blanks and tabs and then its double quotes at both ends, a delimiter at
+// the very end gives no empty last field, and an empty text gives none. The
+// text must outlive the walk. Never fails.
+class QuotedList {
+public:
+    QuotedList(std::string_view text, char delimiter);
+
+    // Gives the next field in `field`; false, `field` unchanged, once there
+    // is none.
+    bool next(std::string_view& field);
+
+private:
+    std::string_view text_;
+    char delimiter_;
+    bool quoted_;  // the text holds a double quote at all
+    std::size_t start_ = 0;
+};
+
+}  // namespace rovezizi
+
+#endif
