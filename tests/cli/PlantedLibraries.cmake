@@ -19,7 +19,11 @@ if(NOT status EQUAL 0)
 endif()
 
 file(GLOB_RECURSE built LIST_DIRECTORIES false ${BUILD}/bin/* ${BUILD}/tests/* ${BUILD}/fuzz/*)
-list(FILTER built EXCLUDE REGEX "^${WORK}/|/CMakeFiles/|\\.(txt|cmake|csv|rpt|log|o|a)$")
+# Programs have no "." in their names, libraries end in .so: the files that
+# other tests write and remove meanwhile (orders, quotes, their $$$ files) are
+# never read.
+list(FILTER built INCLUDE REGEX "/[^./]+$|\\.so$")
+list(FILTER built EXCLUDE REGEX "^${WORK}/|/CMakeFiles/")
 file(GLOB_RECURSE installed LIST_DIRECTORIES false ${WORK}/prefix/*)
 set(checked 0)
 foreach(file IN LISTS built installed)
