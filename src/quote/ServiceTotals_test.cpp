@@ -74,9 +74,9 @@ TEST(ServiceTotals, ExtendedLinesLineUpWithTheQuotesAmounts) {
     for (const Case& c : cases) {
         const std::string orderPrice = c.listPrice;
         Lines lines = totalsSections(c.listPrice, c.netPrice, orderPrice);
-        std::string error;
-        EXPECT_TRUE(setServiceTotals(lines, c.price, &error)) << c.name;
-        EXPECT_EQ(error, "") << c.name;
+        const Status status = setServiceTotals(lines, c.price);
+        EXPECT_TRUE(status.ok()) << c.name;
+        EXPECT_EQ(status.text(), "") << c.name;
         EXPECT_EQ(lines, withExtended(c.listPrice, c.netPrice, orderPrice, c.firstLine,
                                       c.secondLine, c.netLine))
             << c.name;
@@ -90,7 +90,7 @@ TEST(ServiceTotals, EachLineHasTheLayoutOfItsOwnAmounts) {
         kServiceHeading, "Purchase                   $12,345.67", kRule,
         "Net Charges",   "Purchase                 1.111,11 EUR", kRule,
     };
-    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "1,000.00", nullptr));
+    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "1,000.00").ok());
     EXPECT_EQ(lines, (Lines{
                          kServiceHeading,
                          "Purchase                   $12,345.67",
@@ -141,7 +141,7 @@ TEST(ServiceTotals, WhereTheLinesGo) {
     };
     for (const Case& c : cases) {
         Lines lines = c.lines;
-        EXPECT_TRUE(insertExtendedLine(lines, c.section, "567,89", nullptr)) << c.name;
+        EXPECT_TRUE(insertExtendedLine(lines, c.section, "567,89").ok()) << c.name;
         EXPECT_EQ(lines, c.want) << c.name;
     }
 }
@@ -161,20 +161,20 @@ TEST(ServiceTotals, FailuresSayWhy) {
     };
     for (const Case& c : cases) {
         Lines lines = c.lines;
-        std::string error;
-        EXPECT_FALSE(setServiceTotals(lines, "567,89", &error)) << c.name;
-        EXPECT_EQ(error, c.error) << c.name;
+        const Status status = setServiceTotals(lines, "567,89");
+        EXPECT_FALSE(status.ok()) << c.name;
+        EXPECT_EQ(status.text(), c.error) << c.name;
         EXPECT_EQ(lines, c.lines) << c.name;
-        EXPECT_FALSE(insertExtendedLine(lines, "Service Section Totals", "567,89", nullptr));
+        EXPECT_FALSE(insertExtendedLine(lines, "Service Section Totals", "567,89").ok());
     }
 }
 
 TEST(ServiceTotals, TheServiceTotalsStayWhenTheOverallOrderFails) {
     const std::string amount = "Purchase                      1.234,56 EUR";
     Lines lines = {kServiceHeading, amount, kRule};
-    std::string error;
-    EXPECT_FALSE(setServiceTotals(lines, "567,89", &error));
-    EXPECT_EQ(error, "Section 'Overall System Order' not found");
+    const Status status = setServiceTotals(lines, "567,89");
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.text(), "Section 'Overall System Order' not found");
     EXPECT_EQ(lines, (Lines{kServiceHeading, amount, kRule,
                             "            Extended HWMA       567,89 EUR"}));
 }
@@ -184,7 +184,7 @@ TEST(ServiceTotals, HostileLines) {
     const std::string wide = "Purchase" + std::string(10'000'000, ' ') + "1.234,56 EUR";
     const std::string bytes = "Purchase\0\x80"s + std::string(20, ' ') + "1.234,56 \xe2\x82\xac";
     Lines lines = {kServiceHeading, wide, kRule, "Net Charges", bytes, kRule};
-    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "5,00", nullptr));
+    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "5,00").ok());
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[3], "            Extended HWMA" + std::string(9'999'987, ' ') + "5,00 EUR");
     EXPECT_EQ(lines[7], "            Extended HWMA         5,00 \xe2\x82\xac");

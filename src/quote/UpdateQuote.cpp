@@ -7,6 +7,7 @@
 #include "log/DiagnosticLog.h"
 #include "model/MoneyAmount.h"
 #include "quote/FeaturePrice.h"
+#include "quote/QuoteNotation.h"
 #include "quote/ServiceTotals.h"
 #include "quote/TXT_Config.h"
 
@@ -82,20 +83,22 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
 
     TXT_Config quote;
     SystemPlacement placement;
-    std::string placementError;
-    const auto keepError = [this, &placementError] {
-        if (!placementError.empty()) storeError(placementError);
-        placementError.clear();
+    QuoteForm form;
+    const auto keepError = [this](const Status& status) {
+        if (!status.ok()) storeError(status.text());
     };
-    const auto quoteForm = [&quote](double value) {
-        return formatAmount(value, quote.decimal, quote.thousand, 2);
+    const auto quoteForm = [&form](double value) {
+        return formatInNotation(value, form.notation);
     };
 
     if (readTextQuote(quote, textQuoteName)) {
-        if (quote.decimal.empty()) {
+        if (!showsReadableAmounts(quote)) {
             setError("Unable to add prices to a file without any prices! ");
         } else if (readPricedConfiguration(pricedFileName)) {
             quote.setCountry(config.country);
+            const Result<QuoteForm> learnt = quoteFormOf(quote, {config.thousand, config.decimal});
+            if (!learnt.ok()) setError(learnt.status.text());
+            form = learnt.value;
             // The systems are numbered 1, 2, ... in file order.
             const std::size_t systemCount = config.systems().size();
             for (const auto& each : config.systems()) {
@@ -107,50 +110,52 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
                 if (notFoundCount(system) != 0) {
                     placement.notFoundSeen = true;
                     ++placement.updatedSystems;
-                    if (setFeaturePrice(quote, quoteNumber, feature, "Not Found",
-                                        &placementError)) {
+                    const Result<bool> placed =
+                        setFeaturePrice(quote, quoteNumber, feature, "Not Found", form.count);
+                    keepError(placed.status);
+                    if (placed.value) {
                         placement.placedAny = true;
                         if (systemCount > 1) {
-                            setServiceTotals(quote.findOrAddSystem(quoteNumber).totals, "No Price",
-                                             &placementError);
+                            keepError(setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,
+                                                       "No Price", form.count));
                         }
                     }
-                    keepError();
                     continue;
                 }
                 const double unitTotal = config.hwmaTotal(number) + config.wsuTotal(number);
                 if (unitTotal == 0.0) continue;
                 ++placement.updatedSystems;
-                if (setFeaturePrice(quote, quoteNumber, feature, quoteForm(unitTotal),
-                                    &placementError)) {
+                const Result<bool> placed =
+                    setFeaturePrice(quote, quoteNumber, feature, quoteForm(unitTotal), form.count);
+                keepError(placed.status);
+                if (placed.value) {
                     placement.placedAny = true;
                     // The system numbered `number` is this one (numbers are
                     // unique), so its totals are the unit total's: summed once.
                     const double extended = unitTotal * system.qty();
                     if (extended != 0.0) {
                         if (systemCount > 1) {
-                            setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,
-                                             quoteForm(extended), &placementError);
+                            keepError(setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,
+                                                       quoteForm(extended), form.count));
                         }
                         placement.extendedSum += extended;
                     }
                 }
-                keepError();
             }
             if (!hasError()) {
                 if (placement.notFoundSeen || quote.hasNotFoundPrices()) {
-                    if (setServiceTotals(quote.summaries, "No Price", &placementError)) {
-                        placement.placedAny = true;
-                    }
+                    const Status status = setServiceTotals(quote.summaries, "No Price", form.count);
+                    if (status.ok()) placement.placedAny = true;
                     ROVEZIZI_LOG(
                         "Setting Service Totals to 'No Price' since configuration contains 'Not "
                         "Found' service price(s).");
-                } else if (placement.extendedSum != 0.0 &&
-                           setServiceTotals(quote.summaries, quoteForm(placement.extendedSum),
-                                            &placementError)) {
-                    placement.placedAny = true;
+                    keepError(status);
+                } else if (placement.extendedSum != 0.0) {
+                    const Status status = setServiceTotals(
+                        quote.summaries, quoteForm(placement.extendedSum), form.count);
+                    if (status.ok()) placement.placedAny = true;
+                    keepError(status);
                 }
-                keepError();
             }
         }
     }
