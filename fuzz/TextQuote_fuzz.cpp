@@ -148,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!placed.value || price.find('\n') != std::string::npos) fuzz::fail();
         fuzz::checkFeatureLine(detailBefore[i], detailAfter[i], price);
     }
-    for (const auto& system : quote.systems()) fuzz::insertTotals(system->totals, price, form.count);
+    for (const auto& system : quote.systems())
+        fuzz::insertTotals(system->totals, price, form.count);
     fuzz::insertTotals(quote.summaries, price, form.count);
     quote.setCountry(price.substr(0, 2));
     (void)quote.hasNotFoundPrices();

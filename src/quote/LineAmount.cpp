@@ -18,9 +18,10 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The bytes of leaders and rules ("..........", "-----"): no currency.
 bool isMarkByte(char c) {
-    return c == '.' || c == ',' || c == '\'' || c == '-' || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80U;
+    return c == '.' || c == ',' || c == '\'' || c == '-' || c == '_' || c == '=' || c == '*' ||
+           c == ':';
 }
 
 // The mark that ends right before `at` and has a digit before it.
@@ -201,7 +202,7 @@ LineAmount findLineAmount(std::string_view line) {
     std::size_t gapBefore = 0;
     while (wordBegin > gapBefore && isWordSpace(line[wordBegin - gapBefore - 1])) ++gapBefore;
     const bool secondWord = wordFromEnd(head, 2).data() == first.data();
-    if (gapAfter <= 1 || secondWord || gapBefore >= 2) {
+    if (gapAfter == 1 && (secondWord || gapBefore >= 2)) {
         amount.currency = std::string(word);
         amount.currencyBegin = wordBegin;
     }

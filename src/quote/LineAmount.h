@@ -46,10 +46,11 @@ struct LineAmount {
 // description ending in a number stays a description. The currency is a
 // sign glued to the amount, else the last word when it follows the amount
 // and is no column title (holds no "Price"), else the word right before the
-// amount when it holds no digit, is not made of marks only, and is no
-// description's last word (it stands one blank before the amount, or right
-// after word 1, or two blanks after the words before it). Reads `line` only;
-// `found` is false when it holds no amount.
+// amount when it holds no digit, is not made of marks only, and stands on
+// its own: one blank before the amount, and word 2 or two blanks or more
+// after the words before it (two or more blanks separate a description
+// from what follows, so a description's last word is never a currency).
+// Reads `line` only; `found` is false when it holds no amount.
 LineAmount findLineAmount(std::string_view line);
 
 // True for a price text that is an amount: an optional minus sign, then

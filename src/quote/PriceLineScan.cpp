@@ -18,6 +18,9 @@ PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCh
     std::string kept;
     std::size_t keptColumn = 0;
     std::size_t keptGap = 0;
+    // A quote that prints no decimals lines up with its first amount line.
+    bool firstTaken = false;
+    PriceLayout first;
     for (const std::string& line : lines) {
         if (afterNetCharges && !netSeen) netSeen = line.find("Net Charges") != std::string::npos;
         if (!isAmountLine(line) || (afterNetCharges && !netSeen)) continue;
@@ -31,7 +34,7 @@ PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCh
             return columnAt(line, offset, count);
         };
         found.thousand = amount.groupMark;
-        found.decimal = amount.ambiguous ? amount.candidate : amount.decimalMark;
+        found.decimal = amount.decimalMark;
         found.hasThousand = !amount.groupMark.empty();
         found.showsNoGroups = amount.groupMark.empty() && amount.integerDigits > 3;
         found.amountStart = column(amount.begin);
@@ -46,12 +49,12 @@ PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCh
             if (!amount.currency.empty()) {
                 kept = amount.currency;
                 keptColumn = column(amount.currencyBegin);
-                keptGap = amount.glued ? 0
-                                       : columnsOf(std::string_view(line).substr(
-                                                       amount.currencyBegin + kept.size(),
-                                                       amount.begin - amount.currencyBegin -
-                                                           kept.size()),
-                                                   count);
+                keptGap = amount.glued
+                              ? 0
+                              : columnsOf(std::string_view(line).substr(
+                                              amount.currencyBegin + kept.size(),
+                                              amount.begin - amount.currencyBegin - kept.size()),
+                                          count);
             }
             found.currency = kept;
             found.currencyGap = keptGap;
@@ -59,9 +62,11 @@ PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCh
             // amount.
             if (!kept.empty() && !amount.glued) found.currencyColumn = keptColumn;
         }
-        if (!found.decimal.empty()) break;
+        if (!found.decimal.empty()) return found;
+        if (!firstTaken) first = found;
+        firstTaken = true;
     }
-    return found;
+    return firstTaken ? first : found;
 }
 
 }  // namespace rovezizi

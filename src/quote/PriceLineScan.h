@@ -17,8 +17,8 @@ struct PriceLayout {
     std::string currency;
     // The bytes between digit groups; empty when the amount shows none.
     std::string thousand;
-    // The decimal mark; empty when no line had one. An amount such as 3.400
-    // that does not tell a group from a decimal mark gives its mark here.
+    // The decimal mark; empty when no line had one. An amount such as 3.400,
+    // which does not tell a group from a decimal mark, is read as grouped.
     std::string decimal;
     // The length of the line that gave the layout.
     std::size_t lineLength = 0;
@@ -45,10 +45,10 @@ struct PriceLayout {
 // findLineAmount). With `afterNetCharges` set, only amount lines after the
 // first line containing "Net Charges" count. The lines are walked from the
 // first; the first amount line whose amount shows a decimal mark ends the
-// walk, and when none does the layout holds what the last amount line
-// examined gave (with `decimal` empty). A currency read on an earlier line
-// stays, with its column, for a later line that shows none. Never changes
-// the lines.
+// walk, and when none does (a quote of whole amounts) the first amount line
+// gives the layout (with `decimal` empty). A currency read on an earlier
+// line stays, with its column, for a later line that shows none. Never
+// changes the lines.
 PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCharges,
                           ColumnCount count = ColumnCount::bytes);
 

@@ -1,5 +1,6 @@
 #include "quote/QuoteNotation.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -82,10 +83,14 @@ Result<LearntNotation> learnNotation(const std::vector<std::string>& lines,
             result.value.found = true;
             continue;
         }
-        result.value.found = result.value.found || !amount.decimalMark.empty() ||
-                             !amount.groupMark.empty();
+        result.value.found =
+            result.value.found || !amount.decimalMark.empty() || !amount.groupMark.empty();
         learning.learnFrom(amount);
     }
+    // Decided, and named when they stay open, in the order of the file.
+    std::sort(open.begin(), open.end(), [](const SeenAmount* a, const SeenAmount* b) {
+        return a->lineNumber < b->lineNumber;
+    });
     for (const SeenAmount* seen : open) {
         const std::string& mark = seen->amount.candidate;
         if (learning.decide(mark)) continue;
@@ -94,9 +99,9 @@ Result<LearntNotation> learnNotation(const std::vector<std::string>& lines,
         } else if (record.decimal == mark) {
             learning.decimalIs(mark);
         } else {
-            result.status = Status::failure(std::string(kAmbiguousNotation) +
-                                            std::to_string(seen->lineNumber) + ": '" +
-                                            seen->text + "'");
+            result.status =
+                Status::failure(std::string(kAmbiguousNotation) + std::to_string(seen->lineNumber) +
+                                ": '" + seen->text + "'");
             return result;
         }
     }

@@ -13,7 +13,8 @@ namespace rovezizi {
 // The error of a quote whose amounts do not tell a digit group from a
 // decimal mark; followed by the line number (from 1), ": '", the amount and
 // "'".
-inline constexpr const char* kAmbiguousNotation = "Ambiguous amount notation in the text quote at line ";
+inline constexpr const char* kAmbiguousNotation =
+    "Ambiguous amount notation in the text quote at line ";
 
 // How a quote writes its amounts: the bytes of its decimal mark (empty: no
 // decimals), of its group separator (empty: no digit groups) and its

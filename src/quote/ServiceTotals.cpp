@@ -86,9 +86,9 @@ std::string extendedLine(const PriceLayout& layout, const std::string& price, Co
     const std::size_t gap = layout.glued ? 0 : std::max<std::size_t>(layout.currencyGap, 1);
     const std::size_t lead = sign.size() + currencyWidth + gap;
     std::size_t start = layout.amountEnd > digitsWidth ? layout.amountEnd - digitsWidth : 0;
-    std::size_t currencyColumn =
-        layout.glued || layout.currencyColumn == 0 ? start - std::min(start, lead) + sign.size()
-                                                   : layout.currencyColumn;
+    std::size_t currencyColumn = layout.glued || layout.currencyColumn == 0
+                                     ? start - std::min(start, lead) + sign.size()
+                                     : layout.currencyColumn;
     if (currencyColumn + currencyWidth + gap > start) {
         currencyColumn = start > lead - sign.size() ? start - (lead - sign.size()) : 0;
     }

@@ -87,9 +87,7 @@ int Pemx_HWMA::updateWithHWMA_Prices2(const char* textQuoteName, const char* pri
     const auto keepError = [this](const Status& status) {
         if (!status.ok()) storeError(status.text());
     };
-    const auto quoteForm = [&form](double value) {
-        return formatInNotation(value, form.notation);
-    };
+    const auto quoteForm = [&form](double value) { return formatInNotation(value, form.notation); };
 
     if (readTextQuote(quote, textQuoteName)) {
         if (!showsReadableAmounts(quote)) {
