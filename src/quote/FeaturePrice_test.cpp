@@ -141,6 +141,35 @@ TEST(FeaturePrice, SystemWithoutDetailLines) {
     EXPECT_TRUE(quote.systems()[0]->rest.empty());
 }
 
+// In a UTF-8 quote a character is a column: the price still ends under the
+// "C" of "N/C" and a price too wide for the room keeps one blank after the
+// description, counted in characters.
+TEST(FeaturePrice, UTF8QuotesCountCharacters) {
+    struct Case {
+        std::string line;
+        std::string price;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"0021  Wartung f\xC3\xBCr Ger\xC3\xA4te          N/C",
+         "1\xE2\x80\xAF"
+         "234,50",
+         "0021  Wartung f\xC3\xBCr Ger\xC3\xA4te     1\xE2\x80\xAF"
+         "234,50   OTC"},
+        {"0021  Entretien \xC3\xA9t\xC3\xA9 N/C",
+         "1\xE2\x80\xAF"
+         "234,50",
+         "0021  Entretien \xC3\xA9t\xC3\xA9 1\xE2\x80\xAF"
+         "234,50   OTC"},
+    };
+    for (const Case& c : cases) {
+        TXT_Config quote = quoteWith({"Initial Service Products", c.line});
+        EXPECT_TRUE(
+            setFeaturePrice(quote, 1, "5309-M14-0021", c.price, ColumnCount::utf8Characters).value);
+        EXPECT_EQ(detailOf(quote).back(), c.want) << c.line;
+    }
+}
+
 TEST(FeaturePrice, HostileLines) {
     using namespace std::string_literals;
     const std::string wide = "0021" + std::string(10'000'000, ' ') + "N/C";

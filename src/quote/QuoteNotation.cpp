@@ -36,7 +36,7 @@ struct Learning {
         if (!amount.groupMark.empty()) {
             thousandIs(amount.groupMark);
             indian = indian || amount.indian;
-        } else if (amount.integerDigits > 3) {
+        } else if (amount.integerDigits > 3 && !amount.decimalMark.empty()) {
             thousandIs(std::string());
         }
     }

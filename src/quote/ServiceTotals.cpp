@@ -89,10 +89,13 @@ std::string extendedLine(const PriceLayout& layout, const std::string& price, Co
     std::size_t currencyColumn = layout.glued || layout.currencyColumn == 0
                                      ? start - std::min(start, lead) + sign.size()
                                      : layout.currencyColumn;
+    // Where the currency moves, it keeps a blank after "Extended HWMA".
+    std::size_t leftmost = kAfterExtended + sign.size();
     if (currencyColumn + currencyWidth + gap > start) {
         currencyColumn = start > lead - sign.size() ? start - (lead - sign.size()) : 0;
+        leftmost = kMovedColumn + sign.size();
     }
-    if (currencyColumn < kAfterExtended + sign.size()) {
+    if (currencyColumn < leftmost) {
         currencyColumn = kMovedColumn + sign.size();
         start = currencyColumn + currencyWidth + gap;
     }

@@ -179,6 +179,57 @@ TEST(ServiceTotals, TheServiceTotalsStayWhenTheOverallOrderFails) {
                             "            Extended HWMA       567,89 EUR"}));
 }
 
+// Nothing written overlaps: a currency before the amount stays at its column
+// while the price fits and moves left, keeping its gap, when it does not;
+// where "Extended HWMA" leaves too little room, the amount moves right.
+TEST(ServiceTotals, NothingWrittenOverlaps) {
+    struct Case {
+        std::string name;
+        std::string amountLine;
+        std::string price;
+        std::string want;
+        ColumnCount count;
+    };
+    const Case cases[] = {
+        {"a shorter price keeps the currency's column", "Purchase                  CHF 1'234.50",
+         "100.00", "            Extended HWMA CHF   100.00", ColumnCount::bytes},
+        {"a longer price moves the currency left", "Purchase                         CHF 855.00",
+         "6'172.80", "            Extended HWMA      CHF 6'172.80", ColumnCount::bytes},
+        {"moved left, a blank stays after Extended HWMA", "Purchase                   CHF 855.00",
+         "6'172.80", "            Extended HWMA CHF 6'172.80", ColumnCount::bytes},
+        {"a currency after keeps its gap", "Purchase                 855,00   EUR", "1.234.567,89",
+         "            Extended HWMA 1.234.567,89   EUR", ColumnCount::bytes},
+        {"too little room: one blank after Extended HWMA", "Purchase  CHF 855.00", "1'234'567.89",
+         "            Extended HWMA CHF 1'234'567.89", ColumnCount::bytes},
+        {"glued, too little room", "Purchase  $855.00", "1,234,567.89",
+         "            Extended HWMA $1,234,567.89", ColumnCount::bytes},
+        {"currency after, too little room", "Purchase  855,00 EUR", "1.234.567,89",
+         "            Extended HWMA 1.234.567,89 EUR", ColumnCount::bytes},
+        {"a word, too little room", "Purchase  855,00", "No Price",
+         "            Extended HWMA No Price", ColumnCount::bytes},
+        {"a negative total before a glued sign", "Purchase                   $12,345.67",
+         "-1,234.50", "            Extended HWMA  -$1,234.50", ColumnCount::bytes},
+        {"a negative total, currency after", "Purchase                    1.234,56 EUR", "-100,00",
+         "            Extended HWMA    -100,00 EUR", ColumnCount::bytes},
+        {"a currency glued after the amount", "Purchase                  3.400,00\x80", "12,50",
+         "            Extended HWMA    12,50\x80", ColumnCount::bytes},
+        {"UTF-8 columns count characters",
+         "Purchase                    3\xE2\x80\xAF"
+         "400,00 \xE2\x82\xAC",
+         "1\xE2\x80\xAF"
+         "234,50",
+         "            Extended HWMA   1\xE2\x80\xAF"
+         "234,50 \xE2\x82\xAC",
+         ColumnCount::utf8Characters},
+    };
+    for (const Case& c : cases) {
+        Lines lines = {kOverallHeading, kRule, c.amountLine};
+        ASSERT_TRUE(insertExtendedLine(lines, "Overall System Order", c.price, c.count).ok())
+            << c.name;
+        EXPECT_EQ(lines[2], c.want) << c.name;
+    }
+}
+
 TEST(ServiceTotals, HostileLines) {
     using namespace std::string_literals;
     const std::string wide = "Purchase" + std::string(10'000'000, ' ') + "1.234,56 EUR";

@@ -76,16 +76,4 @@ std::size_t columnAt(std::string_view line, std::size_t offset, ColumnCount coun
     return columnsOf(line.substr(0, offset), count) + 1;
 }
 
-std::size_t offsetOfColumn(std::string_view line, std::size_t column, ColumnCount count) {
-    if (column <= 1) return 0;
-    if (count == ColumnCount::bytes) return column - 1;
-    std::size_t seen = 0;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (continuesSequence(line[at])) continue;
-        if (seen == column - 1) return at;
-        ++seen;
-    }
-    return line.size() + (column - 1 - seen);
-}
-
 }  // namespace rovezizi

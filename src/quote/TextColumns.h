@@ -36,10 +36,6 @@ std::size_t columnsOf(std::string_view text, ColumnCount count);
 // The 1-based column at which the byte at `offset` of `line` stands.
 std::size_t columnAt(std::string_view line, std::size_t offset, ColumnCount count);
 
-// The byte offset at which the 1-based `column` of `line` begins; the
-// line's size plus the missing columns (as blanks) when it is shorter.
-std::size_t offsetOfColumn(std::string_view line, std::size_t column, ColumnCount count);
-
 }  // namespace rovezizi
 
 #endif
