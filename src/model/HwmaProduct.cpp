@@ -21,7 +21,7 @@ constexpr std::size_t kExpectedFeatureText = 32;
 // Product and feature values are lists at ";" and feature items lists at
 // "^", both quoted with double quotes.
 PemxToken listOf(std::string_view text, const char* delimiter) {
-    return PemxToken(std::string(text), delimiter, "\"", "\"");
+    return PemxToken(std::string(text), delimiter, "\"", "\"", QuoteOpening::atValueStart);
 }
 
 void setIfGiven(std::string& field, const std::string& token) {

@@ -9,7 +9,7 @@ std::string listField(const std::string& value) {
 }
 
 void appendListField(std::string& text, const std::string& value) {
-    const bool quoted = value.find(';') != std::string::npos;
+    const bool quoted = value.find_first_of(";^") != std::string::npos;
     if (quoted) text += '"';
     text += value;
     if (quoted) text += '"';
