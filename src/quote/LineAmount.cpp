@@ -212,11 +212,20 @@ LineAmount findLineAmount(std::string_view line) {
 bool isPriceAmount(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
     if (text.empty() || !isDigit(text.front())) return false;
-    for (const char c : text) {
-        if (!isDigit(c) && c != '.' && c != ',' && c != '\'' && c != ' ' &&
-            static_cast<unsigned char>(c) < 0x80U) {
-            return false;
+    for (std::size_t at = 0; at < text.size();) {
+        if (isDigit(text[at])) {
+            ++at;
+            continue;
         }
+        std::size_t mark = 0;
+        for (const std::string_view candidate : kGroupMarks) {
+            if (text.substr(at, candidate.size()) == candidate) {
+                mark = candidate.size();
+                break;
+            }
+        }
+        if (mark == 0) return false;
+        at += mark;
     }
     return true;
 }

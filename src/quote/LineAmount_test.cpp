@@ -133,7 +133,9 @@ TEST(LineAmount, PriceAmounts) {
                                "234"}) {
         EXPECT_TRUE(isPriceAmount(amount)) << amount;
     }
-    for (const char* word : {"No Price", "Not Found", "", "-", ",5", "12a"}) {
+    for (const char* word : {"No Price", "Not Found", "", "-", ",5", "12a",
+                             "1,\xBD"
+                             "234.50"}) {
         EXPECT_FALSE(isPriceAmount(word)) << word;
     }
 }
