@@ -1,5 +1,6 @@
 #include "quote/LineAmount.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "quote/QuoteWords.h"
@@ -68,11 +69,12 @@ std::vector<Run> runsBefore(std::string_view line, std::size_t end, std::size_t 
         std::size_t begin = at;
         while (begin > floor && isDigit(line[begin - 1])) --begin;
         const std::string_view mark = begin > floor ? markBefore(line, begin) : std::string_view();
-        runs.insert(runs.begin(), Run{begin, at, mark});
+        runs.push_back(Run{begin, at, mark});
         if (mark.empty() || begin - mark.size() - 1 < floor) break;
         at = begin - mark.size();
     }
-    runs.front().markBefore = {};
+    runs.back().markBefore = {};
+    std::reverse(runs.begin(), runs.end());
     return runs;
 }
 
