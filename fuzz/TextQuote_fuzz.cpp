@@ -38,7 +38,10 @@ bool isBlankText(const std::string& text) {
 // dropped), the same sign.
 void readsBack(const std::string& text, const std::string& price) {
     if (!isPriceAmount(price)) {
-        if (text.find(price) == std::string::npos) fail();
+        if (text.find(price) == std::string::npos &&
+            text.find(dropThousands(price)) == std::string::npos) {
+            fail();
+        }
         return;
     }
     const std::string line = "Purchase " + text;
