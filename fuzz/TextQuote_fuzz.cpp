@@ -33,11 +33,14 @@ bool isBlankText(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
+// Whether the price was made in the quote's notation (else it is any word).
+bool formattedPrice = false;
+
 // `price` written as an amount reads back from `text` as the amount of an
 // amount line would: the same digits and marks (digit groups may have been
-// dropped), the same sign.
+// dropped), the same sign. Any other price shows as it is.
 void readsBack(const std::string& text, const std::string& price) {
-    if (!isPriceAmount(price)) {
+    if (!formattedPrice) {
         if (text.find(price) == std::string::npos &&
             text.find(dropThousands(price)) == std::string::npos) {
             fail();
@@ -130,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QuoteForm form = learnt.value;
     (void)showsReadableAmounts(quote);
     const double value = ((flags & 2U) != 0 ? -cents : cents) / 100.0;
-    const std::string price = (flags & 1U) != 0 ? word : formatInNotation(value, form.notation);
+    fuzz::formattedPrice = (flags & 1U) == 0;
+    const std::string price = fuzz::formattedPrice ? formatInNotation(value, form.notation) : word;
 
     fuzz::scan(quote.summaries, false, form.count);
     fuzz::scan(quote.summaries, true, form.count);
