@@ -33,14 +33,12 @@ bool isBlankText(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
-// Whether the price was made in the quote's notation (else it is any word).
-bool formattedPrice = false;
-
 // `price` written as an amount reads back from `text` as the amount of an
 // amount line would: the same digits and marks (digit groups may have been
-// dropped), the same sign. Any other price shows as it is.
-void readsBack(const std::string& text, const std::string& price) {
-    if (!formattedPrice) {
+// dropped), the same sign. Any other price (`formatted` false) shows as it
+// is.
+void readsBack(const std::string& text, const std::string& price, bool formatted) {
+    if (!formatted) {
         if (text.find(price) == std::string::npos &&
             text.find(dropThousands(price)) == std::string::npos) {
             fail();
@@ -59,7 +57,7 @@ void readsBack(const std::string& text, const std::string& price) {
 // Each "Extended HWMA" line inserted holds that text whole at column 13, and
 // the price after it.
 void checkInserted(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                   const std::string& price) {
+                   const std::string& price, bool formatted) {
     if (after.size() < before.size()) fail();
     std::size_t kept = 0;
     for (const std::string& line : after) {
@@ -70,25 +68,26 @@ void checkInserted(const std::vector<std::string>& before, const std::vector<std
         if (line.rfind("    Overall service order", 0) == 0) continue;
         if (line.compare(0, 25, "            Extended HWMA") != 0) fail();
         const std::string rest = line.size() > 25 ? line.substr(25) : std::string();
-        if (!isBlankText(rest) && !isBlankText(price)) readsBack(rest, price);
+        if (!isBlankText(rest) && !isBlankText(price)) readsBack(rest, price, formatted);
     }
     if (kept != before.size()) fail();
 }
 
-void insertTotals(std::vector<std::string>& lines, const std::string& price, ColumnCount count) {
+void insertTotals(std::vector<std::string>& lines, const std::string& price, bool formatted,
+                  ColumnCount count) {
     const std::vector<std::string> before = lines;
     if (!insertExtendedLine(lines, "Overall System Order", price, count).ok() && lines != before) {
         fail();
     }
-    checkInserted(before, lines, price);
+    checkInserted(before, lines, price, formatted);
     lines = before;
-    if (setServiceTotals(lines, price, count).ok()) checkInserted(before, lines, price);
+    if (setServiceTotals(lines, price, count).ok()) checkInserted(before, lines, price, formatted);
 }
 
 // A feature line keeps its text before and after the "N/C", and shows the
 // price between them.
-void checkFeatureLine(const std::string& before, const std::string& after,
-                      const std::string& price) {
+void checkFeatureLine(const std::string& before, const std::string& after, const std::string& price,
+                      bool formatted) {
     const std::size_t at = before.find("N/C");
     const std::size_t headEnd = at == 0 ? 0 : before.find_last_not_of(' ', at - 1) + 1;
     const std::string head = before.substr(0, headEnd);
@@ -108,7 +107,7 @@ void checkFeatureLine(const std::string& before, const std::string& after,
     const std::size_t start = shown.find_first_not_of(' ');
     if (start == std::string::npos || shown.compare(start, trimmed.size(), trimmed) != 0) fail();
     if (head.empty() == false && start == 0) fail();
-    readsBack(shown.substr(0, start + trimmed.size()), trimmed);
+    readsBack(shown.substr(0, start + trimmed.size()), trimmed, formatted);
 }
 
 }  // namespace
@@ -133,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QuoteForm form = learnt.value;
     (void)showsReadableAmounts(quote);
     const double value = ((flags & 2U) != 0 ? -cents : cents) / 100.0;
-    fuzz::formattedPrice = (flags & 1U) == 0;
-    const std::string price = fuzz::formattedPrice ? formatInNotation(value, form.notation) : word;
+    const bool formatted = (flags & 1U) == 0;
+    const std::string price = formatted ? formatInNotation(value, form.notation) : word;
 
     fuzz::scan(quote.summaries, false, form.count);
     fuzz::scan(quote.summaries, true, form.count);
@@ -153,11 +152,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < detailBefore.size(); ++i) {
         if (detailAfter[i] == detailBefore[i]) continue;
         if (!placed.value || price.find('\n') != std::string::npos) fuzz::fail();
-        fuzz::checkFeatureLine(detailBefore[i], detailAfter[i], price);
+        fuzz::checkFeatureLine(detailBefore[i], detailAfter[i], price, formatted);
     }
     for (const auto& system : quote.systems())
-        fuzz::insertTotals(system->totals, price, form.count);
-    fuzz::insertTotals(quote.summaries, price, form.count);
+        fuzz::insertTotals(system->totals, price, formatted, form.count);
+    fuzz::insertTotals(quote.summaries, price, formatted, form.count);
     quote.setCountry(price.substr(0, 2));
     (void)quote.hasNotFoundPrices();
     std::ostringstream out;
