@@ -33,18 +33,21 @@ struct CurrencyConventions {
     std::string decimal;
 };
 
-// Learns the notation from every amount line of one summary (`lines`, whose
-// first line is line 1 of the quote) taken together: the amounts after "Net
-// Charges" first, then the others; each amount that shows a decimal mark or
-// digit groups tells its part, an amount with decimals and four or more
-// integer digits without groups tells that there are none, an amount
-// without any mark (3060) tells nothing. An amount such as 3.400 alone is decided by the others,
-// then by `record`; when neither decides, the failure names its line and amount. Gives the notation
-// with the value's `found` false when no amount line shows a mark at all. Reads the lines only.
+// What learnNotation gives: the notation, and whether any amount line
+// showed a mark at all (`found` false: the amounts cannot be read).
 struct LearntNotation {
     AmountNotation notation;
     bool found = false;
 };
+
+// Learns the notation from every amount line of one summary (`lines`, whose
+// first line is line 1 of the quote) taken together: the amounts after "Net
+// Charges" first, then the others. Each amount that shows a decimal mark or
+// digit groups tells its part; an amount with decimals and four or more
+// integer digits without groups tells that there are none; an amount without
+// any mark (3060) tells nothing. An amount such as 3.400 alone is decided by
+// the others, then by `record`; when neither decides, the failure names the
+// first such line and its amount. Reads the lines only.
 Result<LearntNotation> learnNotation(const std::vector<std::string>& lines,
                                      const CurrencyConventions& record);
 
