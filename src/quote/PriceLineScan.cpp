@@ -4,7 +4,6 @@
 
 #include "quote/LineAmount.h"
 #include "quote/QuoteLineKinds.h"
-#include "quote/QuoteWords.h"
 
 namespace rovezizi {
 

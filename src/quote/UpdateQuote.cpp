@@ -5,7 +5,6 @@
 #include "api/JobFiles.h"
 #include "api/Pemx_HWMA.h"
 #include "log/DiagnosticLog.h"
-#include "model/MoneyAmount.h"
 #include "quote/FeaturePrice.h"
 #include "quote/QuoteNotation.h"
 #include "quote/ServiceTotals.h"
