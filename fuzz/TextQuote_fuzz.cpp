@@ -102,7 +102,8 @@ void checkFeatureLine(const std::string& before, const std::string& after, const
     }
     if (isBlankText(price)) return;
     // The price comes first after the blanks that follow the text before it.
-    const std::string trimmed = price.substr(price.find_first_not_of(' '));
+    const std::size_t first = price.find_first_not_of(' ');
+    const std::string trimmed = price.substr(first, price.find_last_not_of(' ') + 1 - first);
     const std::string shown = after.substr(head.size());
     const std::size_t start = shown.find_first_not_of(' ');
     if (start == std::string::npos || shown.compare(start, trimmed.size(), trimmed) != 0) fail();
