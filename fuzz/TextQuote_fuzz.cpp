@@ -39,8 +39,11 @@ bool isBlankText(const std::string& text) {
 // is.
 void readsBack(const std::string& text, const std::string& price, bool formatted) {
     if (!formatted) {
-        if (text.find(price) == std::string::npos &&
-            text.find(dropThousands(price)) == std::string::npos) {
+        // A minus sign goes before a glued currency sign.
+        const std::string shown =
+            isPriceAmount(price) && price.front() == '-' ? price.substr(1) : price;
+        if (text.find(shown) == std::string::npos &&
+            text.find(dropThousands(shown)) == std::string::npos) {
             fail();
         }
         return;
