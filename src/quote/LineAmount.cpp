@@ -151,23 +151,22 @@ LineAmount findLineAmount(std::string_view line) {
 
     // A glued currency: the bytes right before or after the amount up to a
     // blank; a minus sign before the digits or before a glued sign is the
-    // amount's own.
+    // amount's own. A glued sign holds no minus, so that a currency and the
+    // sign of an amount never read as each other.
     std::size_t glueStart = amount.begin;
     while (glueStart > floor && !isWordSpace(line[glueStart - 1])) --glueStart;
     std::string_view before = line.substr(glueStart, amount.begin - glueStart);
     std::size_t currencyBegin = glueStart;
-    if (!before.empty() && before.back() == '-') {
-        amount.negative = true;
-        before.remove_suffix(1);
-    } else if (!before.empty() && before.front() == '-') {
-        amount.negative = true;
+    if (!before.empty() && before.front() == '-') {
         before.remove_prefix(1);
         ++currencyBegin;
+        amount.negative = before.find('-') == std::string_view::npos;
     }
     std::size_t glueEnd = amount.end;
     while (glueEnd < line.size() && !isWordSpace(line[glueEnd])) ++glueEnd;
     const std::string_view after = line.substr(amount.end, glueEnd - amount.end);
-    if (!before.empty() && !onlyMarks(before) && !holdsDigit(before)) {
+    if (!before.empty() && !onlyMarks(before) && !holdsDigit(before) &&
+        before.find('-') == std::string_view::npos) {
         amount.currency = std::string(before);
         amount.currencyBegin = currencyBegin;
         amount.glued = true;

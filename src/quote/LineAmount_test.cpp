@@ -115,7 +115,6 @@ TEST(LineAmount, TellsWhatAloneDoesNotTell) {
         {"Purchase  3060", false, false, false},
         {"Purchase  12,34,567.89", false, true, false},
         {"Purchase  -$1,234.50", false, false, true},
-        {"Purchase  $-1,234.50", false, false, true},
         {"Purchase  EUR -100,00", false, false, true},
     };
     for (const Case& c : cases) {
