@@ -15,7 +15,8 @@ namespace {
 
 void compareListWalk(const std::string& source, char delimiter) {
     using namespace rovezizi;
-    const PemxToken reference(source, std::string(1, delimiter), "\"", "\"");
+    const PemxToken reference(source, std::string(1, delimiter), "\"", "\"",
+                              QuoteOpening::atValueStart);
     QuotedList walk(source, delimiter);
     std::size_t position = 0;
     for (std::string_view field; walk.next(field);) {

@@ -84,6 +84,12 @@ inline constexpr const char* kNoPricesFound = "No hwma prices were found for thi
 inline constexpr const char* kNoPricesInQuote =
     "Unable to add prices to a file without any prices! ";
 
+// The quote's amounts do not tell a digit group from a decimal mark: the
+// amount `amount` on line `line` (counted from 1) stays ambiguous.
+inline std::string ambiguousNotation(const std::string& line, const std::string& amount) {
+    return "Ambiguous amount notation in the text quote at line " + line + ": '" + amount + "'";
+}
+
 inline constexpr const char* kNoServiceSection = "Unable to locate service products section";
 
 inline std::string featureNotFound(const std::string& key) {

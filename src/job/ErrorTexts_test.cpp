@@ -52,6 +52,7 @@ TEST(ErrorTexts, AreExactlyTheReadmesTable) {
         priceRefused("TEXT"),
         kNoPricesFound,
         kNoPricesInQuote,
+        ambiguousNotation("N", "AMOUNT"),
         kNoServiceSection,
         featureNotFound("KEY"),
         featureNotFollowedByNoCharge("KEY"),

@@ -155,6 +155,45 @@ TEST(HwmaProductTest, ValuesHoldingTheDelimiterSurviveTheRoundTrip) {
     EXPECT_EQ(read.productText(), text);
 }
 
+// A value holding "^", the item delimiter, is written in quotes too: read
+// back, the price after it and the features stay what they were.
+TEST(HwmaProductTest, ValuesHoldingTheItemDelimiterSurviveTheRoundTrip) {
+    HwmaProduct written("4711-K2B");
+    written.carriedField = "a^b;c";
+    written.duration = 3;
+    written.hwma = "1450^x=1";
+    written.wsu = "320";
+    written.featureFor("F^1").setQty(2);
+    written.featureFor("F^1").setHwma("5^6");
+    written.featureFor("F2").setQty(1);
+
+    const std::string text = written.productText();
+    EXPECT_NE(text.find(";\"1450^x=1\";320^"), std::string::npos) << text;
+
+    HwmaProduct read;
+    read.parseProductText(text);
+    EXPECT_EQ(ProductFields::of(read), ProductFields::of(written)) << text;
+    ASSERT_EQ(read.features().size(), 2u) << text;
+    EXPECT_EQ(read.features()[0].name(), "F^1");
+    EXPECT_EQ(read.features()[0].hwma(), "5^6");
+    EXPECT_EQ(read.productText(), text);
+    EXPECT_DOUBLE_EQ(read.wsuTotal(), written.wsuTotal());
+}
+
+// A double quote opens a quoted value only right after "=" or ";": an inch
+// mark inside a value is text, and splits nothing.
+TEST(HwmaProductTest, AStrayInchMarkIsText) {
+    HwmaProduct read;
+    read.parseProductText(
+        "product=4711-K2B;12\" rack;;;;1;3;HW3;WS1;100;50^feature=F\"1;1;5^feature=F2;1;7^");
+    EXPECT_EQ(read.carriedField, "12\" rack");
+    EXPECT_EQ(read.hwma, "100");
+    EXPECT_EQ(read.wsu, "50");
+    ASSERT_EQ(read.features().size(), 2u);
+    EXPECT_EQ(read.features()[0].name(), "F\"1");
+    EXPECT_EQ(read.features()[1].hwma(), "7");
+}
+
 TEST(HwmaProductTest, ParseFeaturesAddsQuantitiesOfRepeatedNames) {
     HwmaProduct product;
     const std::size_t count = product.parseFeatures(

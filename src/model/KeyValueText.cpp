@@ -50,6 +50,34 @@ constexpr auto endsWord = [](char c) { return c == '^' || isWhiteSpace(c); };
 
 constexpr auto isEquals = [](char c) { return c == '='; };
 
+// A double quote opens a quoted value only where a value starts: right
+// after "=" or ";". Gives the position after its closing quote (the end of
+// the text when it stays open), or `at` itself when no quoted value starts
+// there.
+std::size_t afterQuoted(std::string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size() || text[at] != '"') return at;
+    if (text[at - 1] != '=' && text[at - 1] != ';') return at;
+    const std::size_t close = text.find('"', at + 1);
+    return close == std::string_view::npos ? text.size() : close + 1;
+}
+
+// The position of the first character at or after `at` that `stops`, the
+// inside of quoted values passed over.
+template <typename Stops>
+std::size_t runEnd(std::string_view text, std::size_t at, Stops stops) {
+    while (at < text.size()) {
+        const std::size_t after = afterQuoted(text, at);
+        if (after != at) {
+            at = after;
+        } else if (stops(text[at])) {
+            break;
+        } else {
+            ++at;
+        }
+    }
+    return at;
+}
+
 // Whether the characters of `span` are `key`; with `blanksAsBars` each
 // blank counts as "|", the way the value lookup protects blanks, so that an
 // item key holding a blank cannot match. An empty span is no key at all.
@@ -76,9 +104,8 @@ bool findItem(std::string_view text, std::string_view key, Span* value) {
         return false;
     }
     const std::size_t size = text.size();
-    const auto partEnd = [&text, size](std::size_t at) {
-        while (at < size && !endsItem(text[at]) && !isEquals(text[at])) ++at;
-        return at;
+    const auto partEnd = [&text](std::size_t at) {
+        return runEnd(text, at, [](char c) { return endsItem(c) || isEquals(c); });
     };
     const auto partStart = [&text, size](std::size_t at) {
         while (at < size && isEquals(text[at])) ++at;
@@ -98,7 +125,7 @@ bool findItem(std::string_view text, std::string_view key, Span* value) {
             }
             return true;
         }
-        while (at < size && !endsItem(text[at])) ++at;
+        at = runEnd(text, at, endsItem);
     }
 }
 
@@ -120,9 +147,13 @@ bool holdsKeyValue(std::string_view text, std::string_view key) {
 }
 
 bool hasKey(std::string_view text, std::string_view key) {
-    Runs words(text, Span{0, text.size()}, endsWord);
-    for (Span word = words.next(); !word.empty(); word = words.next()) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && endsWord(text[at])) ++at;
+        const Span word{at, runEnd(text, at, endsWord)};
+        if (word.empty()) break;
         if (keyMatches(text, Runs(text, word, isEquals).next(), key, false)) return true;
+        at = word.end;
     }
     return false;
 }

@@ -72,6 +72,26 @@ TEST(KeyValueTextTest, HasKeySplitsAtBlanksToo) {
     }
 }
 
+// Quoted values (a double quote right after "=" or ";") are never split:
+// their "^", "=" and blanks belong to the value. A quote elsewhere is text.
+TEST(KeyValueTextTest, LookupsNeverSplitInsideQuotedValues) {
+    const std::string text = "product=A;\"1450^x=1\";320^x=2^note=\"a b^c\"";
+    std::string value;
+    EXPECT_TRUE(findValue(text, "product", value));
+    EXPECT_EQ(value, "A;\"1450^x=1\";320");
+    EXPECT_TRUE(findValue(text, "x", value));
+    EXPECT_EQ(value, "2");
+    EXPECT_TRUE(findValue(text, "note", value));
+    EXPECT_EQ(value, "\"a b^c\"");
+    EXPECT_FALSE(findValue(text, "c\"", value));
+
+    EXPECT_FALSE(hasKey("a=\"b^x=1\"", "x"));
+    EXPECT_FALSE(hasKey("a=\"b x=1", "x"));  // a quote left open runs to the end
+    EXPECT_TRUE(hasKey("a=12\"^x=1", "x"));
+    EXPECT_TRUE(findValue("a=12\"^x=1", "x", value));
+    EXPECT_EQ(value, "1");
+}
+
 TEST(KeyValueTextTest, ValueAfterKeyTakesTheRestAfterTheFirstOccurrence) {
     const struct {
         const char* item;

@@ -9,7 +9,7 @@ std::string listField(std::string_view value) {
 }
 
 void appendListField(std::string& text, std::string_view value) {
-    const bool quoted = value.find(';') != std::string_view::npos;
+    const bool quoted = value.find_first_of(";^") != std::string_view::npos;
     if (quoted) text += '"';
     text += value;
     if (quoted) text += '"';

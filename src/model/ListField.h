@@ -7,8 +7,9 @@
 namespace rovezizi {
 
 // A value as it is written into a ";"-separated product or feature text:
-// inside double quotes when it holds a ";", so that splitting the text again
-// gives the value back as one field; unchanged otherwise.
+// inside double quotes when it holds a ";" or a "^" (the item delimiter), so
+// that splitting the text again gives the value back as one field and the
+// items after it stay items; unchanged otherwise.
 std::string listField(std::string_view value);
 
 // Appends listField(value) to `text`.

@@ -7,12 +7,15 @@
 namespace rovezizi {
 
 // Walks the fields of a product, feature or item list the way PemxToken
-// splits it with `delimiter` and double quotes as both quote texts, giving
-// each field as a view into the text instead of a copy: a delimiter inside
-// an open double quote does not split, each field loses its surrounding
-// blanks and tabs and then its double quotes at both ends, a delimiter at
-// the very end gives no empty last field, and an empty text gives none. The
-// text must outlive the walk. Never fails.
+// splits it with `delimiter`, double quotes as both quote texts and quotes
+// opening only where a value starts (QuoteOpening::atValueStart), giving
+// each field as a view into the text instead of a copy: a double quote at the
+// start of a field (blanks aside) or right after "=" or ";" opens a quoted
+// part that the next double quote closes, and a delimiter inside it does not
+// split; any other double quote is ordinary text. Each field loses its
+// surrounding blanks and tabs and then its double quotes at both ends, a
+// delimiter at the very end gives no empty last field, and an empty text
+// gives none. The text must outlive the walk. Never fails.
 class QuotedList {
 public:
     QuotedList(std::string_view text, char delimiter);

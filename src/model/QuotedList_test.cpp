@@ -18,7 +18,7 @@ std::vector<std::string> walked(std::string_view text, char delimiter) {
 }
 
 std::vector<std::string> tokenized(const std::string& text, char delimiter) {
-    const PemxToken tokens(text, std::string(1, delimiter), "\"", "\"");
+    const PemxToken tokens(text, std::string(1, delimiter), "\"", "\"", QuoteOpening::atValueStart);
     std::vector<std::string> fields;
     for (std::size_t p = 1; p <= tokens.count(); ++p) fields.push_back(tokens.token(p));
     return fields;

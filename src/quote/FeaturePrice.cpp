@@ -1,9 +1,10 @@
 #include "quote/FeaturePrice.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/MoneyAmount.h"
-#include "quote/LineOverlay.h"
+#include "quote/LineAmount.h"
 #include "quote/QuoteLineKinds.h"
 #include "quote/QuoteWords.h"
 
@@ -12,6 +13,8 @@ namespace rovezizi {
 namespace {
 
 const std::string kNoCharge = "N/C";
+// The blanks between a price and "OTC".
+const std::string kBeforeOtc = "   ";
 
 // The word that starts the feature's line in the quote.
 std::string featureKey(const std::string& feature) {
@@ -20,62 +23,92 @@ std::string featureKey(const std::string& feature) {
     return spaced;
 }
 
-std::size_t lengthWithoutBlanks(const std::string& text) {
+std::string withoutBlanksAround(const std::string& text) {
     const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return 0;
-    return text.find_last_not_of(' ') + 1 - begin;
+    if (begin == std::string::npos) return std::string();
+    return text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
 }
 
-// Writes the price over the "N/C" that begins at `column`.
-void placePrice(std::string& line, std::size_t column, const std::string& priceText) {
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// Writes the price over the "N/C" that begins at byte `at`.
+void placePrice(std::string& line, std::size_t at, const std::string& priceText,
+                ColumnCount count) {
     // A line read as bytes keeps the CR of a CR LF line end; it stays last,
     // after the price, and is not written over.
     const bool carriageReturn = !line.empty() && line.back() == '\r';
     if (carriageReturn) line.pop_back();
-    // A price narrower than "N/C" must not leave part of it showing.
-    overlayText(line, column, std::string(kNoCharge.size(), ' '));
-    const std::size_t width = lengthWithoutBlanks(priceText);
-    const std::size_t end = column + kNoCharge.size();
-    const bool fits = end > width;
-    overlayText(line, fits ? end - width : 1, priceText);
-    if (isAmount(priceText)) {
-        // A price moved to column 1 reaches past the usual place of "OTC"; keep
-        // the three blanks after the price instead of writing over its digits.
-        overlayText(line, fits ? column + 6 : priceText.size() + 4, "OTC");
+    const std::string before = line.substr(0, at);
+    const std::string after = line.substr(at + kNoCharge.size());
+    const std::string price = withoutBlanksAround(priceText);
+
+    // The text before "N/C" ends at `textEnd` (bytes); blanks follow it.
+    const std::size_t lastText = before.find_last_not_of(' ');
+    const std::size_t textEnd = lastText == std::string::npos ? 0 : lastText + 1;
+    const std::size_t textColumns = columnsOf(std::string_view(before).substr(0, textEnd), count);
+    const std::size_t noChargeEnd = columnsOf(before, count) + kNoCharge.size() + 1;
+    const std::size_t width = columnsOf(price, count);
+    // The price ends on the column of the "C" when it leaves a blank after
+    // the text before it; otherwise it goes one blank after that text.
+    const bool fits = textEnd == 0 ? noChargeEnd > width : noChargeEnd > width + textColumns + 1;
+    const std::size_t start = fits ? noChargeEnd - width : textColumns + 2;
+    std::string placed = before.substr(0, textEnd);
+    placed.append(start - 1 - textColumns, ' ');
+    placed += price;
+    // What stood after "N/C": blanks that the price and "OTC" take, then the
+    // rest of the line.
+    std::size_t used = start + width > noChargeEnd ? start + width - noChargeEnd : 0;
+    if (isPriceAmount(price)) {
+        placed += kBeforeOtc + "OTC";
+        used += kBeforeOtc.size() + 3;
     }
+    // Text after "N/C" keeps its column while the blanks before it make room,
+    // and otherwise follows one blank after what was written.
+    const std::size_t leading = std::min(after.find_first_not_of(' '), after.size());
+    if (isBlank(after)) {
+        if (after.size() > used) placed += after.substr(used);
+    } else if (leading > used) {
+        placed += after.substr(used);
+    } else {
+        placed += " " + after.substr(leading);
+    }
+    line = placed;
     if (carriageReturn) line.push_back('\r');
 }
 
 }  // namespace
 
-bool setFeaturePrice(TXT_Config& quote, std::uint32_t systemNumber, const std::string& feature,
-                     const std::string& priceText, std::string* errorOutput) {
+Result<bool> setFeaturePrice(TXT_Config& quote, std::uint32_t systemNumber,
+                             const std::string& feature, const std::string& priceText,
+                             ColumnCount count) {
     TXT_System& system = quote.findOrAddSystem(systemNumber);
     const std::string key = featureKey(feature);
-    if (system.rest.empty()) return false;
+    Result<bool> result;
+    if (system.rest.empty()) return result;
 
     bool inSection = false;
     bool seen = false;
-    bool placed = false;
     for (std::string& line : system.rest) {
         inSection = inSection || isServiceStart(line);
         if (!inSection || !wordIs(line, 1, key)) continue;
         seen = true;
         const std::size_t at = line.find(kNoCharge);
         if (at == std::string::npos) continue;
-        placed = true;
-        placePrice(line, at + 1, priceText);
+        result.value = true;
+        placePrice(line, at, priceText, count);
     }
-    if (!placed && errorOutput != nullptr) {
-        if (!inSection) {
-            *errorOutput = "Unable to locate service products section";
-        } else if (seen) {
-            *errorOutput = "TXT File - HWMA Feature '" + key + "' not followed by 'N/C'";
-        } else {
-            *errorOutput = "TXT File - HWMA Feature '" + key + "' not found";
-        }
+    if (result.value) return result;
+    if (!inSection) {
+        result.status = Status::failure("Unable to locate service products section");
+    } else if (seen) {
+        result.status =
+            Status::failure("TXT File - HWMA Feature '" + key + "' not followed by 'N/C'");
+    } else {
+        result.status = Status::failure("TXT File - HWMA Feature '" + key + "' not found");
     }
-    return placed;
+    return result;
 }
 
 }  // namespace rovezizi

@@ -5,35 +5,52 @@
 #include <string>
 #include <vector>
 
+#include "quote/TextColumns.h"
+
 namespace rovezizi {
 
+// Where and how the configurator's own amount lines of a line list show
+// their amount. Columns are 1-based, counted as the quote counts them.
+struct PriceLayout {
+    // The currency text: glued to the amount, a word before it, or the word
+    // after it; may stay empty.
+    std::string currency;
+    // The bytes between digit groups; empty when the amount shows none.
+    std::string thousand;
+    // The decimal mark; empty when no line had one. An amount such as 3.400,
+    // which does not tell a group from a decimal mark, is read as grouped.
+    std::string decimal;
+    // The length of the line that gave the layout.
+    std::size_t lineLength = 0;
+    // The column of the currency text, taken from the line that gave it.
+    std::size_t currencyColumn = 0;
+    // The column of the amount's first character and the column just after
+    // its last one.
+    std::size_t amountStart = 0;
+    std::size_t amountEnd = 0;
+    // The blanks between a currency before the amount and the amount.
+    std::size_t currencyGap = 0;
+    // The amount shows digit groups.
+    bool hasThousand = false;
+    // The amount has four or more integer digits and no digit groups.
+    bool showsNoGroups = false;
+    // The line that ended the walk holds a currency glued to its amount.
+    bool glued = false;
+    // The currency of that line stands after the amount.
+    bool currencyAfter = false;
+};
+
 // Reads the amount layout of the configurator's own amount lines in `lines`:
-// the lines whose word 1 contains "Purchase" or "OTC". With
-// `afterNetCharges` set, only amount lines after the first line containing
-// "Net Charges" count. The lines are walked from the first; the first amount
-// line whose amount shows a decimal separator ends the walk, and when none
-// does the outputs hold what the last amount line examined gave (with
-// `decimal` empty).
-//
-// Every output is optional (nullptr = not wanted); those given start empty
-// or 0:
-//   currency        the currency text: before the amount (a word of its own
-//                   or glued to it) or the word after it
-//   thousand        the thousands separator; a single blank for amounts whose
-//                   digit groups are separate words; may be empty
-//   decimal         the decimal separator; empty when no line had one
-//   lineLength      the length of the line that gave the layout
-//   currencyColumn  the 1-based column of the currency text, taken from the
-//                   line that gave the currency
-//   amountEnd       the column just after the amount's last character
-//   hasThousand     the amount shows digit groups
-//   glued           the line that ended the walk holds a currency glued to its
-//                   amount (a two-word line such as "Purchase $12,345.67")
-// Never reads outside the lines and never changes them.
-void scanPriceLine(const std::vector<std::string>& lines, bool afterNetCharges,
-                   std::string* currency, std::string* thousand, std::string* decimal,
-                   std::size_t* lineLength, std::size_t* currencyColumn, std::size_t* amountEnd,
-                   bool* hasThousand, bool* glued);
+// the lines whose word 1 contains "Purchase" or "OTC" (the amount is read by
+// findLineAmount). With `afterNetCharges` set, only amount lines after the
+// first line containing "Net Charges" count. The lines are walked from the
+// first; the first amount line whose amount shows a decimal mark ends the
+// walk, and when none does (a quote of whole amounts) the first amount line
+// gives the layout (with `decimal` empty). A currency read on an earlier
+// line stays, with its column, for a later line that shows none. Never
+// changes the lines.
+PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCharges,
+                          ColumnCount count = ColumnCount::bytes);
 
 }  // namespace rovezizi
 

@@ -23,11 +23,9 @@ struct Layout {
 };
 
 Layout scan(const std::vector<std::string>& lines, bool afterNetCharges) {
-    Layout got{"?", "?", "?", 99, 99, 99, true, true};
-    scanPriceLine(lines, afterNetCharges, &got.currency, &got.thousand, &got.decimal,
-                  &got.lineLength, &got.currencyColumn, &got.amountEnd, &got.hasThousand,
-                  &got.glued);
-    return got;
+    const PriceLayout got = scanPriceLine(lines, afterNetCharges);
+    return {got.currency,       got.thousand,  got.decimal,     got.lineLength,
+            got.currencyColumn, got.amountEnd, got.hasThousand, got.glued};
 }
 
 void expectLayout(const Layout& got, const Layout& want, const std::string& name) {
@@ -131,16 +129,13 @@ TEST(PriceLineScan, CurrencyOfAnEarlierLineKeepsItsColumn) {
     for (const Case& c : cases) expectLayout(scan(c.lines, true), c.want, c.name);
 }
 
-TEST(PriceLineScan, OutputsAreOptional) {
+TEST(PriceLineScan, TheLayoutComesWhole) {
     const std::vector<std::string> lines = {"Net Charges", "Purchase      1.234,56 EUR"};
-    std::string decimal;
-    std::size_t amountEnd = 0;
-    scanPriceLine(lines, true, nullptr, nullptr, &decimal, nullptr, nullptr, &amountEnd, nullptr,
-                  nullptr);
-    EXPECT_EQ(decimal, ",");
-    EXPECT_EQ(amountEnd, 23u);
-    scanPriceLine(lines, true, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                  nullptr);
+    const PriceLayout layout = scanPriceLine(lines, true);
+    EXPECT_EQ(layout.decimal, ",");
+    EXPECT_EQ(layout.amountEnd, 23u);
+    EXPECT_EQ(layout.amountStart, 15u);
+    EXPECT_FALSE(layout.currencyAfter && layout.glued);
 }
 
 TEST(PriceLineScan, HostileLines) {

@@ -27,4 +27,10 @@ bool isServiceStart(std::string_view line) {
            (wordIs(line, 4, "Initial") && wordIs(line, 5, "Service"));
 }
 
+bool isAmountLine(std::string_view line) {
+    const std::string_view first = wordAt(line, 1);
+    return first.find("Purchase") != std::string_view::npos ||
+           first.find("OTC") != std::string_view::npos;
+}
+
 }  // namespace rovezizi

@@ -23,6 +23,10 @@ bool isDetailHeading(std::string_view line);
 // are "Initial" and "Service", or words 4 and 5 are.
 bool isServiceStart(std::string_view line);
 
+// True for one of the configurator's own amount lines: word 1 contains
+// "Purchase" or "OTC".
+bool isAmountLine(std::string_view line);
+
 }  // namespace rovezizi
 
 #endif

@@ -1,10 +1,11 @@
 #include "quote/ServiceTotals.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
 #include "model/MoneyAmount.h"
-#include "quote/LineOverlay.h"
+#include "quote/LineAmount.h"
 #include "quote/PriceLineScan.h"
 
 namespace rovezizi {
@@ -14,67 +15,117 @@ namespace {
 const std::string kSeparator(36, '_');
 const std::string kExtended = "Extended HWMA";
 const std::string kOverallService = "    Overall service order (Net Charges)";
-
-// Where the amount lines of a list put their amount and currency.
-struct AmountColumns {
-    std::string currency;
-    std::size_t lineLength = 0;
-    std::size_t currencyColumn = 0;
-    std::size_t amountEnd = 0;
-    bool hasThousand = false;
-    bool glued = false;
-};
-
-AmountColumns columnsOf(const std::vector<std::string>& lines, bool afterNetCharges) {
-    AmountColumns columns;
-    scanPriceLine(lines, afterNetCharges, &columns.currency, nullptr, nullptr, &columns.lineLength,
-                  &columns.currencyColumn, &columns.amountEnd, &columns.hasThousand,
-                  &columns.glued);
-    return columns;
-}
+constexpr std::size_t kExtendedColumn = 13;
+// The first column after "Extended HWMA" and the one a moved amount takes,
+// one blank after it.
+constexpr std::size_t kAfterExtended = kExtendedColumn + 13;
+constexpr std::size_t kMovedColumn = kAfterExtended + 1;
 
 bool contains(const std::string& line, const std::string& text) {
     return line.find(text) != std::string::npos;
 }
 
+// A line of `length` blank columns with texts at columns that do not
+// overlap, given in column order; the line grows to hold the last.
+class ColumnLine {
+public:
+    ColumnLine(std::size_t length, ColumnCount count) : length_(length), count_(count) {}
+
+    void put(std::size_t column, const std::string& text) {
+        text_.append(column > used_ + 1 ? column - used_ - 1 : 0, ' ');
+        text_ += text;
+        used_ = std::max(used_ + 1, column) - 1 + columnsOf(text, count_);
+    }
+    std::string finish() {
+        if (used_ < length_) text_.append(length_ - used_, ' ');
+        return std::move(text_);
+    }
+
+private:
+    std::size_t length_;
+    ColumnCount count_;
+    std::string text_;
+    std::size_t used_ = 0;
+};
+
 // An "Extended HWMA" line as long as the amount line it copies, with `price`
 // ending where that line's amount ends.
-std::string extendedLine(const AmountColumns& columns, const std::string& price) {
-    std::string line(columns.lineLength, ' ');
-    overlayText(line, 13, kExtended);
-    const bool amount = isAmount(price);
-    if (columns.glued) {
-        // The currency is glued to the amount: it goes right before the price.
-        if (columns.amountEnd > columns.currency.size() + price.size()) {
-            const std::size_t start = columns.amountEnd - price.size();
-            overlayText(line, start, price);
-            if (amount) overlayText(line, start - columns.currency.size(), columns.currency);
+std::string extendedLine(const PriceLayout& layout, const std::string& price, ColumnCount count) {
+    ColumnLine line(layout.lineLength, count);
+    line.put(kExtendedColumn, kExtended);
+    const std::size_t width = columnsOf(price, count);
+    if (layout.amountEnd == 0) return line.finish();
+    const bool amount = isPriceAmount(price);
+    const std::string& currency = layout.currency;
+    const std::size_t currencyWidth = columnsOf(currency, count);
+    const auto startOf = [&layout, width]() -> std::size_t {
+        return layout.amountEnd > width ? layout.amountEnd - width : 0;
+    };
+    if (!amount || currency.empty()) {
+        const std::size_t start = startOf();
+        line.put(start < kAfterExtended ? kMovedColumn : start, price);
+        return line.finish();
+    }
+    if (layout.currencyAfter) {
+        std::size_t start = startOf();
+        std::size_t currencyColumn = layout.currencyColumn;
+        if (start < kAfterExtended) {
+            currencyColumn += kMovedColumn - start;
+            start = kMovedColumn;
         }
-        return line;
+        line.put(start, price);
+        line.put(layout.glued ? start + width : currencyColumn, currency);
+        return line.finish();
     }
-    if (!columns.currency.empty() && amount) {
-        overlayText(line, columns.currencyColumn, columns.currency);
+    // The currency stands before the amount; a minus sign goes before a glued
+    // currency.
+    const bool negativeGlued = layout.glued && price.front() == '-';
+    const std::string sign = negativeGlued ? "-" : "";
+    const std::string digits = negativeGlued ? price.substr(1) : price;
+    const std::size_t digitsWidth = columnsOf(digits, count);
+    const std::size_t gap = layout.glued ? 0 : std::max<std::size_t>(layout.currencyGap, 1);
+    const std::size_t lead = sign.size() + currencyWidth + gap;
+    std::size_t start = layout.amountEnd > digitsWidth ? layout.amountEnd - digitsWidth : 0;
+    std::size_t currencyColumn = layout.glued || layout.currencyColumn == 0
+                                     ? start - std::min(start, lead) + sign.size()
+                                     : layout.currencyColumn;
+    // Where the currency moves, it keeps a blank after "Extended HWMA".
+    std::size_t leftmost = kAfterExtended + sign.size();
+    if (currencyColumn + currencyWidth + gap > start) {
+        currencyColumn = start > lead - sign.size() ? start - (lead - sign.size()) : 0;
+        leftmost = kMovedColumn + sign.size();
     }
-    if (columns.amountEnd > price.size()) {
-        overlayText(line, columns.amountEnd - price.size(), price);
+    if (currencyColumn < leftmost) {
+        currencyColumn = kMovedColumn + sign.size();
+        start = currencyColumn + currencyWidth + gap;
     }
-    return line;
+    if (!sign.empty()) line.put(currencyColumn - 1, sign);
+    line.put(currencyColumn, currency);
+    line.put(start, digits);
+    return line.finish();
 }
 
 void insertAfter(std::vector<std::string>& lines, std::size_t index, std::string line) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index + 1), std::move(line));
 }
 
+// `text` made `columns` columns long: cut, or filled with blanks.
+std::string sizedTo(const std::string& text, std::size_t columns) {
+    std::string sized = text;
+    sized.resize(columns, ' ');
+    return sized;
+}
+
 }  // namespace
 
-bool insertExtendedLine(std::vector<std::string>& lines, const std::string& sectionName,
-                        const std::string& priceText, std::string* errorOutput) {
+Status insertExtendedLine(std::vector<std::string>& lines, const std::string& sectionName,
+                          const std::string& priceText, ColumnCount count) {
     // Only the service totals get the net line, and only while no line
     // naming the overall order comes between their two separators.
     bool netLineWanted = contains(sectionName, "Section");
-    const AmountColumns layoutA = columnsOf(lines, false);
-    const AmountColumns layoutB = columnsOf(lines, true);
-    const std::string price = layoutB.hasThousand ? priceText : dropThousands(priceText);
+    const PriceLayout layoutA = scanPriceLine(lines, false, count);
+    const PriceLayout layoutB = scanPriceLine(lines, true, count);
+    const std::string price = layoutB.showsNoGroups ? dropThousands(priceText) : priceText;
 
     bool headingFound = false;
     bool written = false;
@@ -84,8 +135,8 @@ bool insertExtendedLine(std::vector<std::string>& lines, const std::string& sect
         if (written && contains(lines[i], "Overall")) netLineWanted = false;
         if (!headingFound || !contains(lines[i], kSeparator)) continue;
         if (!written) {
-            std::string first = extendedLine(layoutA, price);
-            firstLength = first.size();
+            std::string first = extendedLine(layoutA, price, count);
+            firstLength = columnsOf(first, count);
             insertAfter(lines, i, std::move(first));
             written = true;
             if (!netLineWanted) break;
@@ -93,26 +144,21 @@ bool insertExtendedLine(std::vector<std::string>& lines, const std::string& sect
             i += 2;
             continue;
         }
-        insertAfter(lines, i, extendedLine(layoutB, price));
-        if (netLineWanted) {
-            std::string overall = kOverallService;
-            overall.resize(firstLength, ' ');
-            insertAfter(lines, i + 1, std::move(overall));
-        }
+        insertAfter(lines, i, extendedLine(layoutB, price, count));
+        if (netLineWanted) insertAfter(lines, i + 1, sizedTo(kOverallService, firstLength));
         break;
     }
-    if (!written && errorOutput != nullptr) {
-        *errorOutput = headingFound
-                           ? "Section '" + sectionName + "' not followed by terminating line"
-                           : "Section '" + sectionName + "' not found";
-    }
-    return written;
+    if (written) return Status();
+    return Status::failure(headingFound
+                               ? "Section '" + sectionName + "' not followed by terminating line"
+                               : "Section '" + sectionName + "' not found");
 }
 
-bool setServiceTotals(std::vector<std::string>& lines, const std::string& priceText,
-                      std::string* errorOutput) {
-    return insertExtendedLine(lines, "Service Section Totals", priceText, errorOutput) &&
-           insertExtendedLine(lines, "Overall System Order", priceText, errorOutput);
+Status setServiceTotals(std::vector<std::string>& lines, const std::string& priceText,
+                        ColumnCount count) {
+    Status status = insertExtendedLine(lines, "Service Section Totals", priceText, count);
+    if (!status.ok()) return status;
+    return insertExtendedLine(lines, "Overall System Order", priceText, count);
 }
 
 }  // namespace rovezizi

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Status.h"
+#include "quote/TextColumns.h"
+
 namespace rovezizi {
 
 // Inserts "Extended HWMA" lines with `priceText` (an amount, or a word such as
@@ -18,20 +21,25 @@ namespace rovezizi {
 // line in the layout of the amount lines after "Net Charges", followed by
 // "    Overall service order (Net Charges)" unless a line containing
 // "Overall" came between. The digit groups of `priceText` are dropped when
-// the amounts after "Net Charges" show none.
+// the amounts after "Net Charges" show four or more digits without groups.
 //
-// Gives true when the first line was inserted. Otherwise `lines` is
-// unchanged and, when `errorOutput` is given, a text saying why is stored in
-// it. Never writes any log line, never writes before a line's first column.
-bool insertExtendedLine(std::vector<std::string>& lines, const std::string& sectionName,
-                        const std::string& priceText, std::string* errorOutput);
+// Nothing overlaps: a currency before the amount stays at its printed
+// column while the amount fits and otherwise moves left, keeping its printed
+// gap; "Extended HWMA" is never written over: where the line lacks room
+// the amount and its currency move right, one blank after it, and the line
+// grows. Columns count as `count` says.
+//
+// Fails, with `lines` unchanged and a text saying why, when the section or
+// its separator line is missing. Never writes any log line.
+Status insertExtendedLine(std::vector<std::string>& lines, const std::string& sectionName,
+                          const std::string& priceText, ColumnCount count = ColumnCount::bytes);
 
 // The "Service Section Totals" section, then, only when that succeeded, the
 // "Overall System Order" section of `lines` get their "Extended HWMA" lines
-// (insertExtendedLine). Gives true when both did; lines inserted for the
-// first section stay when the second fails.
-bool setServiceTotals(std::vector<std::string>& lines, const std::string& priceText,
-                      std::string* errorOutput);
+// (insertExtendedLine). Fails when either did; lines inserted for the first
+// section stay when the second fails.
+Status setServiceTotals(std::vector<std::string>& lines, const std::string& priceText,
+                        ColumnCount count = ColumnCount::bytes);
 
 }  // namespace rovezizi
 

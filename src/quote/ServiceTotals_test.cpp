@@ -74,9 +74,9 @@ TEST(ServiceTotals, ExtendedLinesLineUpWithTheQuotesAmounts) {
     for (const Case& c : cases) {
         const std::string orderPrice = c.listPrice;
         Lines lines = totalsSections(c.listPrice, c.netPrice, orderPrice);
-        std::string error;
-        EXPECT_TRUE(setServiceTotals(lines, c.price, &error)) << c.name;
-        EXPECT_EQ(error, "") << c.name;
+        const Status status = setServiceTotals(lines, c.price);
+        EXPECT_TRUE(status.ok()) << c.name;
+        EXPECT_EQ(status.text(), "") << c.name;
         EXPECT_EQ(lines, withExtended(c.listPrice, c.netPrice, orderPrice, c.firstLine,
                                       c.secondLine, c.netLine))
             << c.name;
@@ -90,7 +90,7 @@ TEST(ServiceTotals, EachLineHasTheLayoutOfItsOwnAmounts) {
         kServiceHeading, "Purchase                   $12,345.67", kRule,
         "Net Charges",   "Purchase                 1.111,11 EUR", kRule,
     };
-    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "1,000.00", nullptr));
+    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "1,000.00").ok());
     EXPECT_EQ(lines, (Lines{
                          kServiceHeading,
                          "Purchase                   $12,345.67",
@@ -141,7 +141,7 @@ TEST(ServiceTotals, WhereTheLinesGo) {
     };
     for (const Case& c : cases) {
         Lines lines = c.lines;
-        EXPECT_TRUE(insertExtendedLine(lines, c.section, "567,89", nullptr)) << c.name;
+        EXPECT_TRUE(insertExtendedLine(lines, c.section, "567,89").ok()) << c.name;
         EXPECT_EQ(lines, c.want) << c.name;
     }
 }
@@ -161,22 +161,73 @@ TEST(ServiceTotals, FailuresSayWhy) {
     };
     for (const Case& c : cases) {
         Lines lines = c.lines;
-        std::string error;
-        EXPECT_FALSE(setServiceTotals(lines, "567,89", &error)) << c.name;
-        EXPECT_EQ(error, c.error) << c.name;
+        const Status status = setServiceTotals(lines, "567,89");
+        EXPECT_FALSE(status.ok()) << c.name;
+        EXPECT_EQ(status.text(), c.error) << c.name;
         EXPECT_EQ(lines, c.lines) << c.name;
-        EXPECT_FALSE(insertExtendedLine(lines, "Service Section Totals", "567,89", nullptr));
+        EXPECT_FALSE(insertExtendedLine(lines, "Service Section Totals", "567,89").ok());
     }
 }
 
 TEST(ServiceTotals, TheServiceTotalsStayWhenTheOverallOrderFails) {
     const std::string amount = "Purchase                      1.234,56 EUR";
     Lines lines = {kServiceHeading, amount, kRule};
-    std::string error;
-    EXPECT_FALSE(setServiceTotals(lines, "567,89", &error));
-    EXPECT_EQ(error, "Section 'Overall System Order' not found");
+    const Status status = setServiceTotals(lines, "567,89");
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.text(), "Section 'Overall System Order' not found");
     EXPECT_EQ(lines, (Lines{kServiceHeading, amount, kRule,
                             "            Extended HWMA       567,89 EUR"}));
+}
+
+// Nothing written overlaps: a currency before the amount stays at its column
+// while the price fits and moves left, keeping its gap, when it does not;
+// where "Extended HWMA" leaves too little room, the amount moves right.
+TEST(ServiceTotals, NothingWrittenOverlaps) {
+    struct Case {
+        std::string name;
+        std::string amountLine;
+        std::string price;
+        std::string want;
+        ColumnCount count;
+    };
+    const Case cases[] = {
+        {"a shorter price keeps the currency's column", "Purchase                  CHF 1'234.50",
+         "100.00", "            Extended HWMA CHF   100.00", ColumnCount::bytes},
+        {"a longer price moves the currency left", "Purchase                         CHF 855.00",
+         "6'172.80", "            Extended HWMA      CHF 6'172.80", ColumnCount::bytes},
+        {"moved left, a blank stays after Extended HWMA", "Purchase                   CHF 855.00",
+         "6'172.80", "            Extended HWMA CHF 6'172.80", ColumnCount::bytes},
+        {"a currency after keeps its gap", "Purchase                 855,00   EUR", "1.234.567,89",
+         "            Extended HWMA 1.234.567,89   EUR", ColumnCount::bytes},
+        {"too little room: one blank after Extended HWMA", "Purchase  CHF 855.00", "1'234'567.89",
+         "            Extended HWMA CHF 1'234'567.89", ColumnCount::bytes},
+        {"glued, too little room", "Purchase  $855.00", "1,234,567.89",
+         "            Extended HWMA $1,234,567.89", ColumnCount::bytes},
+        {"currency after, too little room", "Purchase  855,00 EUR", "1.234.567,89",
+         "            Extended HWMA 1.234.567,89 EUR", ColumnCount::bytes},
+        {"a word, too little room", "Purchase  855,00", "No Price",
+         "            Extended HWMA No Price", ColumnCount::bytes},
+        {"a negative total before a glued sign", "Purchase                   $12,345.67",
+         "-1,234.50", "            Extended HWMA  -$1,234.50", ColumnCount::bytes},
+        {"a negative total, currency after", "Purchase                    1.234,56 EUR", "-100,00",
+         "            Extended HWMA    -100,00 EUR", ColumnCount::bytes},
+        {"a currency glued after the amount", "Purchase                  3.400,00\x80", "12,50",
+         "            Extended HWMA    12,50\x80", ColumnCount::bytes},
+        {"UTF-8 columns count characters",
+         "Purchase                    3\xE2\x80\xAF"
+         "400,00 \xE2\x82\xAC",
+         "1\xE2\x80\xAF"
+         "234,50",
+         "            Extended HWMA   1\xE2\x80\xAF"
+         "234,50 \xE2\x82\xAC",
+         ColumnCount::utf8Characters},
+    };
+    for (const Case& c : cases) {
+        Lines lines = {kOverallHeading, kRule, c.amountLine};
+        ASSERT_TRUE(insertExtendedLine(lines, "Overall System Order", c.price, c.count).ok())
+            << c.name;
+        EXPECT_EQ(lines[2], c.want) << c.name;
+    }
 }
 
 TEST(ServiceTotals, HostileLines) {
@@ -184,7 +235,7 @@ TEST(ServiceTotals, HostileLines) {
     const std::string wide = "Purchase" + std::string(10'000'000, ' ') + "1.234,56 EUR";
     const std::string bytes = "Purchase\0\x80"s + std::string(20, ' ') + "1.234,56 \xe2\x82\xac";
     Lines lines = {kServiceHeading, wide, kRule, "Net Charges", bytes, kRule};
-    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "5,00", nullptr));
+    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "5,00").ok());
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[3], "            Extended HWMA" + std::string(9'999'987, ' ') + "5,00 EUR");
     EXPECT_EQ(lines[7], "            Extended HWMA         5,00 \xe2\x82\xac");

@@ -1,5 +1,7 @@
 #include "quote/TXT_Config.h"
 
+#include <utility>
+
 #include "quote/PriceLineScan.h"
 #include "quote/QuoteLineKinds.h"
 
@@ -29,8 +31,10 @@ void TXT_Config::addLine(const std::string& line) {
         return;
     }
     if (systems_.empty()) {
-        scanPriceLine(summaries, true, &currency, &thousand, &decimal, nullptr, nullptr, nullptr,
-                      nullptr, nullptr);
+        PriceLayout layout = scanPriceLine(summaries, true);
+        currency = std::move(layout.currency);
+        thousand = std::move(layout.thousand);
+        decimal = std::move(layout.decimal);
     }
     TXT_System& system = findOrAddSystem(currentSystem);
     if (system.rest.empty() && isDetailHeading(line)) {

@@ -9,9 +9,9 @@
 #include "job/JobOutput.h"
 #include "log/DiagnosticLog.h"
 #include "model/JobDump.h"
-#include "model/MoneyAmount.h"
 #include "model/PricedConfigurationReader.h"
 #include "quote/FeaturePrice.h"
+#include "quote/QuoteNotation.h"
 #include "quote/ServiceTotals.h"
 #include "quote/TXT_Config.h"
 #include "quote/TextQuoteReader.h"
@@ -88,20 +88,20 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
 
     TXT_Config quote;
     SystemPlacement placement;
-    std::string placementError;
-    const auto keepError = [&job, &placementError] {
-        if (!placementError.empty()) job.storeError(placementError);
-        placementError.clear();
+    QuoteForm form;
+    const auto keepError = [&job](const Status& status) {
+        if (!status.ok()) job.storeError(status.text());
     };
-    const auto quoteForm = [&quote](double value) {
-        return formatAmount(value, quote.decimal, quote.thousand, 2);
-    };
+    const auto quoteForm = [&form](double value) { return formatInNotation(value, form.notation); };
 
     if (planned && readTextQuote(job, quote, textQuoteName)) {
-        if (quote.decimal.empty()) {
+        if (!showsReadableAmounts(quote)) {
             job.setError(errors::kNoPricesInQuote);
         } else if (readPricedConfiguration(job, config, pricedFileName)) {
             quote.setCountry(config.country);
+            const Result<QuoteForm> learnt = quoteFormOf(quote, {config.thousand, config.decimal});
+            if (!learnt.ok()) job.setError(learnt.status.text());
+            form = learnt.value;
             // The systems are numbered 1, 2, ... in file order.
             const std::size_t systemCount = config.systems().size();
             for (const auto& each : config.systems()) {
@@ -113,50 +113,52 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
                 if (notFoundCount(system) != 0) {
                     placement.notFoundSeen = true;
                     ++placement.updatedSystems;
-                    if (setFeaturePrice(quote, quoteNumber, feature, "Not Found",
-                                        &placementError)) {
+                    const Result<bool> placed =
+                        setFeaturePrice(quote, quoteNumber, feature, "Not Found", form.count);
+                    keepError(placed.status);
+                    if (placed.value) {
                         placement.placedAny = true;
                         if (systemCount > 1) {
-                            setServiceTotals(quote.findOrAddSystem(quoteNumber).totals, "No Price",
-                                             &placementError);
+                            keepError(setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,
+                                                       "No Price", form.count));
                         }
                     }
-                    keepError();
                     continue;
                 }
                 const double unitTotal = config.hwmaTotal(number) + config.wsuTotal(number);
                 if (unitTotal == 0.0) continue;
                 ++placement.updatedSystems;
-                if (setFeaturePrice(quote, quoteNumber, feature, quoteForm(unitTotal),
-                                    &placementError)) {
+                const Result<bool> placed =
+                    setFeaturePrice(quote, quoteNumber, feature, quoteForm(unitTotal), form.count);
+                keepError(placed.status);
+                if (placed.value) {
                     placement.placedAny = true;
                     // The system numbered `number` is this one (numbers are
                     // unique), so its totals are the unit total's: summed once.
                     const double extended = unitTotal * system.qty();
                     if (extended != 0.0) {
                         if (systemCount > 1) {
-                            setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,
-                                             quoteForm(extended), &placementError);
+                            keepError(setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,
+                                                       quoteForm(extended), form.count));
                         }
                         placement.extendedSum += extended;
                     }
                 }
-                keepError();
             }
             if (!job.hasError()) {
                 if (placement.notFoundSeen || quote.hasNotFoundPrices()) {
-                    if (setServiceTotals(quote.summaries, "No Price", &placementError)) {
-                        placement.placedAny = true;
-                    }
+                    const Status status = setServiceTotals(quote.summaries, "No Price", form.count);
+                    if (status.ok()) placement.placedAny = true;
                     ROVEZIZI_LOG(
                         "Setting Service Totals to 'No Price' since configuration contains 'Not "
                         "Found' service price(s).");
-                } else if (placement.extendedSum != 0.0 &&
-                           setServiceTotals(quote.summaries, quoteForm(placement.extendedSum),
-                                            &placementError)) {
-                    placement.placedAny = true;
+                    keepError(status);
+                } else if (placement.extendedSum != 0.0) {
+                    const Status status = setServiceTotals(
+                        quote.summaries, quoteForm(placement.extendedSum), form.count);
+                    if (status.ok()) placement.placedAny = true;
+                    keepError(status);
                 }
-                keepError();
             }
         }
     }

@@ -51,6 +51,10 @@ std::size_t countQuotes(std::string_view text, std::string_view quote, std::size
     return count;
 }
 
+bool matchesAt(const std::string& text, std::size_t at, const std::string& part) {
+    return !part.empty() && text.compare(at, part.size(), part) == 0;
+}
+
 bool startsWith(const std::string& text, std::size_t first, std::size_t last,
                 const std::string& part) {
     return last - first >= part.size() && text.compare(first, part.size(), part) == 0;
@@ -64,11 +68,12 @@ bool endsWith(const std::string& text, std::size_t first, std::size_t last,
 }  // namespace
 
 PemxToken::PemxToken(std::string source, std::string delimiter, std::string stripQuote,
-                     std::string groupingQuote)
+                     std::string groupingQuote, QuoteOpening opening)
     : source_(std::move(source)),
       delimiter_(std::move(delimiter)),
       stripQuote_(std::move(stripQuote)),
-      groupingQuote_(std::move(groupingQuote)) {
+      groupingQuote_(std::move(groupingQuote)),
+      opening_(opening) {
     split();
 }
 
@@ -112,6 +117,10 @@ void PemxToken::dump(std::ostream& out) const {
 // its bounds and copied out once, and quotes are counted only over the
 // characters a token gains.
 void PemxToken::split() {
+    if (opening_ == QuoteOpening::atValueStart) {
+        splitValues();
+        return;
+    }
     constexpr std::size_t npos = std::string::npos;
     tokens_.clear();
     tokens_.reserve(roomFor(source_, delimiter_));
@@ -136,6 +145,42 @@ void PemxToken::split() {
         }
         tokens_.push_back(cleanToken(start, cut == npos ? size : cut, stripped));
         start = cut == npos ? size : cut + delimiter_.size();
+    }
+}
+
+// A grouping quote opens only where a value starts (at the start of a token,
+// blanks aside, or right after "=" or ";"), and the next one closes it; a
+// quote left open runs to the end of the source. One pass over the source.
+void PemxToken::splitValues() {
+    tokens_.clear();
+    tokens_.reserve(roomFor(source_, delimiter_));
+    const std::size_t size = source_.size();
+    const bool stripped = !stripQuote_.empty() && source_.find(stripQuote_) != std::string::npos;
+    std::size_t start = 0;
+    while (start < size) {
+        std::size_t at = start;
+        bool valueStart = true;
+        bool quoted = false;
+        while (at < size) {
+            if (quoted) {
+                quoted = !matchesAt(source_, at, groupingQuote_);
+                at += quoted ? 1 : groupingQuote_.size();
+                valueStart = false;
+                continue;
+            }
+            // An empty delimiter never occurs: the rest is one token.
+            if (matchesAt(source_, at, delimiter_)) break;
+            if (valueStart && matchesAt(source_, at, groupingQuote_)) {
+                quoted = true;
+                at += groupingQuote_.size();
+                continue;
+            }
+            const char c = source_[at];
+            valueStart = c == '=' || c == ';' || (valueStart && isBlank(c));
+            ++at;
+        }
+        tokens_.push_back(cleanToken(start, at, stripped));
+        start = at == size ? size : at + delimiter_.size();
     }
 }
 

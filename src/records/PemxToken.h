@@ -8,6 +8,12 @@
 
 namespace rovezizi {
 
+// Where a grouping quote may open a quoted part: anywhere (a delimiter then
+// splits only after an even number of quotes in the token), or only where a
+// value starts in a key-value text: at the start of a token or right after
+// "=" or ";", so that a stray inch mark elsewhere is ordinary text.
+enum class QuoteOpening { anywhere, atValueStart };
+
 // Splits a text into tokens numbered from 1 at a one-character delimiter.
 // A delimiter inside an open grouping quote does not split; each token has its
 // surrounding blanks removed and then the strip quote removed from both ends,
@@ -17,7 +23,7 @@ namespace rovezizi {
 class PemxToken {
 public:
     PemxToken(std::string source, std::string delimiter, std::string stripQuote,
-              std::string groupingQuote);
+              std::string groupingQuote, QuoteOpening opening = QuoteOpening::anywhere);
     PemxToken(const PemxToken&) = default;
     PemxToken& operator=(const PemxToken&) = default;
     virtual ~PemxToken() = default;
@@ -39,6 +45,7 @@ public:
 
 private:
     void split();
+    void splitValues();
     // The part [first, last) of the source without its blanks and, when
     // `stripped`, its strip quotes at both ends.
     std::string cleanToken(std::size_t first, std::size_t last, bool stripped) const;
@@ -47,6 +54,7 @@ private:
     std::string delimiter_;
     std::string stripQuote_;
     std::string groupingQuote_;
+    QuoteOpening opening_;
     std::vector<std::string> tokens_;
 };
 

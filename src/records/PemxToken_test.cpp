@@ -50,6 +50,26 @@ TEST(PemxToken, SplitsAtTheDelimiterOutsideQuotes) {
     }
 }
 
+TEST(PemxToken, QuotesOpeningOnlyWhereAValueStarts) {
+    struct Case {
+        std::string source;
+        std::string delimiter;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a=\"x^y\"^b=1", "^", {"a=\"x^y", "b=1"}},  // the end quote is stripped
+        {"p;\"q;r\";s", ";", {"p", "q;r", "s"}},
+        {"  \"q;r\" ;s", ";", {"q;r", "s"}},
+        {"p\"q;r\"s;t", ";", {"p\"q", "r\"s", "t"}},
+        {"feature=12\" rack;1^feature=F2;1", "^", {"feature=12\" rack;1", "feature=F2;1"}},
+        {"a=\"x^y", "^", {"a=\"x^y"}},
+    };
+    for (const Case& c : cases) {
+        const PemxToken tokens(c.source, c.delimiter, "\"", "\"", QuoteOpening::atValueStart);
+        EXPECT_EQ(tokensOf(tokens), c.expected) << c.source;
+    }
+}
+
 TEST(PemxToken, WithoutQuotesEveryDelimiterSplits) {
     const PemxToken tokens("\"x;y\";z", ";", "", "");
     EXPECT_EQ(tokensOf(tokens), (std::vector<std::string>{"\"x", "y\"", "z"}));

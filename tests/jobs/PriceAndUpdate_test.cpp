@@ -5,6 +5,7 @@
 #include "ScriptedPricing.h"
 #include "TestSupport.h"
 #include "api/Pemx_HWMA.h"
+#include "model/ListField.h"
 
 namespace rovezizi {
 namespace {
@@ -59,6 +60,40 @@ TEST_F(PriceAndUpdate, PricesTheConfigurationBesideItAndUpdatesTheQuote) {
     EXPECT_LT(entry, inner);
     EXPECT_LT(inner, last);
     EXPECT_NE(last, std::string::npos);
+}
+
+// A price holding "^" (the item delimiter) is carried in quotes, so that the
+// WSU price after it still counts; a negative total is written as an amount,
+// with "OTC" and its currency.
+TEST_F(PriceAndUpdate, OddPricesComeThroughWhole) {
+    struct Case {
+        const char* hwma;
+        const char* wsu;
+        const char* featureLine;
+        const char* extendedLine;
+    } cases[] = {
+        {"1450^x=1", "320", "0021     Maintenance service                  3.220,00   OTC",
+         "            Extended HWMA                    3.220,00 EUR"},
+        {"-50", "0", "0021     Maintenance service                   -100,00   OTC",
+         "            Extended HWMA                     -100,00 EUR"},
+    };
+    for (const Case& c : cases) {
+        script.setDefaultProduct({1, c.hwma, c.wsu});
+        writeFile("quote.txt", quote());
+        writeFile("order.rpt", order());
+        Pemx_HWMA pricing;
+        EXPECT_EQ(pricing.updateWithHWMA_Prices("quote.txt", "order.rpt", "out.txt"), 1)
+            << pricing.errorText();
+        const std::string written = readTextFile("out.txt");
+        EXPECT_NE(written.find(std::string("\n") + c.featureLine + "\n"), std::string::npos)
+            << written;
+        EXPECT_NE(written.find(std::string("\n") + c.extendedLine + "\n"), std::string::npos)
+            << written;
+        const std::string priced = readTextFile("order.rpt$$$");
+        EXPECT_NE(priced.find(std::string(";") + listField(c.hwma) + ";" + c.wsu),
+                  std::string::npos)
+            << priced;
+    }
 }
 
 TEST_F(PriceAndUpdate, FailsWithTheTextOfTheStepThatFailed) {

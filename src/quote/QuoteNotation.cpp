@@ -1,0 +1,157 @@
+#include "quote/QuoteNotation.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "job/ErrorTexts.h"
+#include "model/MoneyAmount.h"
+#include "quote/LineAmount.h"
+#include "quote/QuoteLineKinds.h"
+
+namespace rovezizi {
+
+namespace {
+
+struct SeenAmount {
+    std::size_t lineNumber;
+    std::string text;
+    LineAmount amount;
+};
+
+// What the amounts told so far; unset parts are still open.
+struct Learning {
+    std::optional<std::string> decimal;
+    std::optional<std::string> thousand;
+    bool indian = false;
+
+    void decimalIs(const std::string& mark) {
+        if (!decimal && thousand != mark) decimal = mark;
+    }
+    void thousandIs(const std::string& mark) {
+        if (!thousand && decimal != mark) thousand = mark;
+    }
+    void learnFrom(const LineAmount& amount) {
+        if (!amount.decimalMark.empty()) decimalIs(amount.decimalMark);
+        if (!amount.groupMark.empty()) {
+            thousandIs(amount.groupMark);
+            indian = indian || amount.indian;
+        } else if (amount.integerDigits > 3 && !amount.decimalMark.empty()) {
+            thousandIs(std::string());
+        }
+    }
+    // Decides an amount such as 3.400 from what is known; false when that
+    // does not tell.
+    bool decide(const std::string& mark) {
+        if (thousand == mark || (decimal && decimal != mark)) {
+            thousandIs(mark);
+            return true;
+        }
+        if (decimal == mark || (thousand && thousand != mark)) {
+            decimalIs(mark);
+            return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+Result<LearntNotation> learnNotation(const std::vector<std::string>& lines,
+                                     const CurrencyConventions& record) {
+    std::vector<SeenAmount> afterNet;
+    std::vector<SeenAmount> others;
+    bool netSeen = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        netSeen = netSeen || line.find("Net Charges") != std::string::npos;
+        if (!isAmountLine(line)) continue;
+        LineAmount amount = findLineAmount(line);
+        if (!amount.found) continue;
+        std::string text = line.substr(amount.begin, amount.end - amount.begin);
+        (netSeen ? afterNet : others).push_back({i + 1, std::move(text), std::move(amount)});
+    }
+    afterNet.insert(afterNet.end(), others.begin(), others.end());
+
+    Result<LearntNotation> result;
+    Learning learning;
+    std::vector<const SeenAmount*> open;
+    for (const SeenAmount& seen : afterNet) {
+        const LineAmount& amount = seen.amount;
+        if (amount.ambiguous) {
+            open.push_back(&seen);
+            result.value.found = true;
+            continue;
+        }
+        result.value.found =
+            result.value.found || !amount.decimalMark.empty() || !amount.groupMark.empty();
+        learning.learnFrom(amount);
+    }
+    // Decided, and named when they stay open, in the order of the file.
+    std::sort(open.begin(), open.end(), [](const SeenAmount* a, const SeenAmount* b) {
+        return a->lineNumber < b->lineNumber;
+    });
+    for (const SeenAmount* seen : open) {
+        const std::string& mark = seen->amount.candidate;
+        if (learning.decide(mark)) continue;
+        if (record.thousand == mark) {
+            learning.thousandIs(mark);
+        } else if (record.decimal == mark) {
+            learning.decimalIs(mark);
+        } else {
+            result.status = Status::failure(
+                errors::ambiguousNotation(std::to_string(seen->lineNumber), seen->text));
+            return result;
+        }
+    }
+    result.value.notation.decimal = learning.decimal.value_or(std::string());
+    result.value.notation.thousand = learning.thousand.value_or(std::string());
+    result.value.notation.indian = learning.indian && !result.value.notation.thousand.empty();
+    return result;
+}
+
+std::string formatInNotation(double value, const AmountNotation& notation) {
+    if (!notation.indian) return formatAmount(value, notation.decimal, notation.thousand, 2);
+    const std::string plain = formatAmount(value, notation.decimal, std::string(), 2);
+    const std::size_t digitsBegin = plain.front() == '-' ? 1 : 0;
+    std::size_t digitsEnd = digitsBegin;
+    while (digitsEnd < plain.size() && plain[digitsEnd] >= '0' && plain[digitsEnd] <= '9') {
+        ++digitsEnd;
+    }
+    const std::string_view digits(plain.data() + digitsBegin, digitsEnd - digitsBegin);
+    std::string grouped(plain, 0, digitsBegin);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::size_t fromRight = digits.size() - i;
+        if (i > 0 && (fromRight == 3 || (fromRight > 3 && (fromRight - 3) % 2 == 0))) {
+            grouped += notation.thousand;
+        }
+        grouped += digits[i];
+    }
+    return grouped + plain.substr(digitsEnd);
+}
+
+bool showsReadableAmounts(const TXT_Config& quote) {
+    return !quote.systems().empty() && learnNotation(quote.summaries, {}).value.found;
+}
+
+Result<QuoteForm> quoteFormOf(const TXT_Config& quote, const CurrencyConventions& record) {
+    Result<QuoteForm> form;
+    Result<LearntNotation> learnt = learnNotation(quote.summaries, record);
+    if (!learnt.ok()) {
+        form.status = learnt.status;
+        return form;
+    }
+    form.value.notation = learnt.value.notation;
+    if (quote.country.find("SE") != std::string::npos) form.value.notation = {"", ".", false};
+    ColumnCountCheck columns;
+    columns.add(quote.summaries);
+    for (const auto& system : quote.systems()) {
+        columns.add(system->totals);
+        columns.add(system->rest);
+    }
+    form.value.count = columns.count();
+    return form;
+}
+
+}  // namespace rovezizi

@@ -1,0 +1,73 @@
+#ifndef ROVEZIZI_QUOTE_QUOTENOTATION_H
+#define ROVEZIZI_QUOTE_QUOTENOTATION_H
+
+#include <string>
+#include <vector>
+
+#include "platform/Status.h"
+#include "quote/TXT_Config.h"
+#include "quote/TextColumns.h"
+
+namespace rovezizi {
+
+// How a quote writes its amounts: the bytes of its decimal mark (empty: no
+// decimals), of its group separator (empty: no digit groups) and its
+// grouping pattern.
+struct AmountNotation {
+    std::string decimal;
+    std::string thousand;
+    // Three digits, then groups of two (12,34,567.89).
+    bool indian = false;
+};
+
+// The separators of the priced configuration's currency record, consulted
+// only where the quote's own amounts leave the notation open.
+struct CurrencyConventions {
+    std::string thousand;
+    std::string decimal;
+};
+
+// What learnNotation gives: the notation, and whether any amount line
+// showed a mark at all (`found` false: the amounts cannot be read).
+struct LearntNotation {
+    AmountNotation notation;
+    bool found = false;
+};
+
+// Learns the notation from every amount line of one summary (`lines`, whose
+// first line is line 1 of the quote) taken together: the amounts after "Net
+// Charges" first, then the others. Each amount that shows a decimal mark or
+// digit groups tells its part; an amount with decimals and four or more
+// integer digits without groups tells that there are none; an amount without
+// any mark (3060) tells nothing. An amount such as 3.400 alone is decided by
+// the others, then by `record`; when neither decides, the failure names the
+// first such line and its amount. Reads the lines only.
+Result<LearntNotation> learnNotation(const std::vector<std::string>& lines,
+                                     const CurrencyConventions& record);
+
+// `value` in `notation` with two decimals (none when its decimal mark is
+// empty or blank), rounded half up as formatAmount rounds; a negative value
+// gets its minus sign before the digits.
+std::string formatInNotation(double value, const AmountNotation& notation);
+
+// How the update job writes into one quote: the notation of its amounts and
+// how its columns count.
+struct QuoteForm {
+    AmountNotation notation;
+    ColumnCount count = ColumnCount::bytes;
+};
+
+// True when `quote` has a system heading and its overall summary shows an
+// amount with a decimal mark or digit groups: a quote whose amounts can be
+// read at all.
+bool showsReadableAmounts(const TXT_Config& quote);
+
+// The form of `quote`: the notation learnt from its overall summary (with
+// `record` where the amounts leave it open), whole amounts grouped by "."
+// for a country containing "SE", and the column count of all its lines.
+// Fails with the ambiguous-notation text when the notation stays open.
+Result<QuoteForm> quoteFormOf(const TXT_Config& quote, const CurrencyConventions& record);
+
+}  // namespace rovezizi
+
+#endif
