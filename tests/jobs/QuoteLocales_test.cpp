@@ -10,6 +10,7 @@
 
 #include "ConfigFixture.h"
 #include "TestSupport.h"
+#include "UpdateJobRun.h"
 #include "api/Pemx_HWMA.h"
 
 namespace rovezizi {
@@ -1236,20 +1237,7 @@ std::string pricedFile(const std::string& thousand = "", const std::string& deci
          textLine("EMA", "product=4711-K2B;;5309-M14-0021;;L;1;3;HW3;WS1;617283.5;0.89^")});
 }
 
-class QuoteLocales : public TempFolderTest {
-protected:
-    int run(const Lines& quote, const std::string& priced) {
-        writeFile("quote.txt", fileOf(quote));
-        writeFile("priced.rpt", priced);
-        Pemx_HWMA pricing;
-        const int result = pricing.updateWithHWMA_Prices2("quote.txt", "priced.rpt", "out.txt");
-        error = pricing.errorText();
-        output = readTextFile("out.txt");
-        return result;
-    }
-    std::string error;
-    std::string output;
-};
+class QuoteLocales : public TempFolderTest, public UpdateJobRun {};
 
 TEST_F(QuoteLocales, EveryLocaleGetsItsOwnNotation) {
     for (const LocaleRow& row : kRows) {

@@ -6,6 +6,7 @@
 #include "ConfigFixture.h"
 #include "RecordText.h"
 #include "TestSupport.h"
+#include "UpdateJobRun.h"
 #include "api/Pemx_HWMA.h"
 #include "log/DiagnosticLog.h"
 #include "rovezizi.h"
@@ -68,21 +69,7 @@ std::vector<std::string> quoteOf(const std::string& amountLine, unsigned systems
     return lines;
 }
 
-class UpdateQuote : public LoggedTest {
-protected:
-    // Runs the job from quote.txt and priced.rpt into out.txt.
-    int run(const std::vector<std::string>& quote, const std::string& priced) {
-        writeFile("quote.txt", fileOf(quote));
-        writeFile("priced.rpt", priced);
-        Pemx_HWMA pricing;
-        const int result = pricing.updateWithHWMA_Prices2("quote.txt", "priced.rpt", "out.txt");
-        error = pricing.errorText();
-        output = readTextFile("out.txt");
-        return result;
-    }
-    std::string error;
-    std::string output;
-};
+class UpdateQuote : public LoggedTest, public UpdateJobRun {};
 
 const std::string kEuroLine = "Purchase  Total                              1.234,56 EUR";
 
