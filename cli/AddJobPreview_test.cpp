@@ -28,7 +28,7 @@ std::vector<std::string> markedSystem(
             textLine("EMA", productText(type + "-" + model))};
 }
 
-std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
+std::vector<std::string> joined(const std::vector<std::vector<std::string>>& parts) {
     std::vector<std::string> lines;
     for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
     return lines;
@@ -136,6 +136,7 @@ TEST_F(AddJobPreviewMirror, NamesWhatTheAddJobDoesWithEveryRecord) {
         ASSERT_TRUE(readRecordFile("order.rpt", records, error)) << error;
         AddJobPreview preview;
         std::vector<AddStep> steps;
+        steps.reserve(records.size());
         for (const ConfigRecord& record : records) steps.push_back(preview.next(record));
 
         // A new output each time: a failed job leaves an existing one as it was.

@@ -15,6 +15,7 @@ using namespace test;
 
 std::vector<ConfigRecord> recordsOf(const std::vector<std::string>& lines) {
     std::vector<ConfigRecord> records;
+    records.reserve(lines.size());
     for (const std::string& line : lines) records.push_back(recordOf(line));
     return records;
 }

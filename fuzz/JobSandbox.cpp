@@ -101,7 +101,7 @@ JobSandbox::JobSandbox() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern =
         std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/rovezizi-fuzz-XXXXXX";
-    require(mkdtemp(&pattern[0]) != nullptr, "no temporary folder");
+    require(mkdtemp(pattern.data()) != nullptr, "no temporary folder");
     folder_ = pattern;
     require(chdir(folder_.c_str()) == 0, "cannot enter the temporary folder");
     const std::string registry = folder_ + "/registry.reg";

@@ -57,13 +57,17 @@ TEST(StandInLibrary, AnswersFromTheCatalogueBesideItself) {
                                      "feature,DE,PB1,4711,K2B,F1,L1,1,10M\n");
     ASSERT_TRUE(copy.currency && copy.product && copy.feature);
 
-    char currency[10], thousand[10], decimal[80];
+    char currency[10];
+    char thousand[10];
+    char decimal[80];
     EXPECT_EQ(copy.currency("DE", "D", currency, thousand, decimal), 1);
     EXPECT_STREQ(currency, "EUR");
     EXPECT_STREQ(thousand, ".");
     EXPECT_STREQ(decimal, ",");
 
-    char hwma[5120], wsu[100], error[512];
+    char hwma[5120];
+    char wsu[100];
+    char error[512];
     EXPECT_EQ(copy.product("DE", "PB1", "", "4711", "K2B", "L1", "W1", hwma, sizeof hwma, wsu,
                            sizeof wsu, error, sizeof error),
               2);
@@ -81,14 +85,17 @@ TEST(StandInLibrary, WithoutACatalogueEveryCallFailsNamingTheFileItLookedFor) {
     const std::string expected = "price catalogue '" +
                                  (std::filesystem::path(copy.folder) / "prices.csv").string() +
                                  "' cannot be read";
-    char currency[10], thousand[10], decimal[80];
+    char currency[10];
+    char thousand[10];
+    char decimal[80];
     // The currency call has no error buffer: the reason goes to standard
     // error, once per process.
     testing::internal::CaptureStderr();
     EXPECT_EQ(copy.currency("DE", "D", currency, thousand, decimal), -1);
     EXPECT_EQ(copy.currency("DE", "D", currency, thousand, decimal), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "HWMA_XQR_APIS: " + expected + "\n");
-    char prices[5120], error[512];
+    char prices[5120];
+    char error[512];
     EXPECT_EQ(copy.product("DE", "PB1", "", "4711", "K2B", "L1", "W1", prices, sizeof prices,
                            prices, 100, error, sizeof error),
               -1);

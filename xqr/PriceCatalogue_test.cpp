@@ -18,7 +18,7 @@ constexpr std::size_t kGuard = 8;
 class GuardedBuffer {
 public:
     explicit GuardedBuffer(std::int32_t size)
-        : size_(size), bytes_(static_cast<std::size_t>(size > 0 ? size : 0) + kGuard, '#') {}
+        : bytes_(static_cast<std::size_t>(size > 0 ? size : 0) + kGuard, '#') {}
     char* data() { return bytes_.data(); }
     // The text held, or "<unterminated>" when no zero ends it within the size.
     std::string text() const {
@@ -31,7 +31,6 @@ public:
     }
 
 private:
-    std::int32_t size_;
     std::vector<char> bytes_;
 };
 
@@ -60,7 +59,9 @@ struct Sizes {
 
 Reply askProduct(const PriceCatalogue& catalogue, const std::vector<const char*>& keys,
                  Sizes sizes = {}) {
-    GuardedBuffer hwma(sizes.first), wsu(sizes.second), error(sizes.error);
+    GuardedBuffer hwma(sizes.first);
+    GuardedBuffer wsu(sizes.second);
+    GuardedBuffer error(sizes.error);
     const std::int32_t result =
         catalogue.productPrices(keys[0], keys[1], keys[2], keys[3], keys[4], keys[5], hwma.data(),
                                 sizes.first, wsu.data(), sizes.second, error.data(), sizes.error);
@@ -70,7 +71,8 @@ Reply askProduct(const PriceCatalogue& catalogue, const std::vector<const char*>
 
 Reply askFeatures(const PriceCatalogue& catalogue, const char* list, const char* level = "L1",
                   Sizes sizes = {}) {
-    GuardedBuffer prices(sizes.first), error(sizes.error);
+    GuardedBuffer prices(sizes.first);
+    GuardedBuffer error(sizes.error);
     const std::int32_t result =
         catalogue.featurePrices("DE", "PB1", "4711", "K2B", list, level, prices.data(), sizes.first,
                                 error.data(), sizes.error);
@@ -85,7 +87,9 @@ struct CurrencyReply {
 
 CurrencyReply askCurrency(const PriceCatalogue& catalogue, const char* country,
                           const char* language) {
-    GuardedBuffer currency(10), thousand(10), decimal(80);
+    GuardedBuffer currency(10);
+    GuardedBuffer thousand(10);
+    GuardedBuffer decimal(80);
     const std::int32_t result = catalogue.currencySymbols(country, language, currency.data(),
                                                           thousand.data(), decimal.data());
     EXPECT_TRUE(currency.guardIntact() && thousand.guardIntact() && decimal.guardIntact());
@@ -231,8 +235,8 @@ TEST(PriceCatalogue, CurrencyRowsFillTheThreeFixedBuffers) {
     };
     for (const Case& c : cases) {
         const CurrencyReply reply = askCurrency(catalogue, c.country, c.language);
-        EXPECT_EQ(reply.result, c.result) << (c.country ? c.country : "null");
-        EXPECT_EQ(reply.texts, c.texts) << (c.country ? c.country : "null");
+        EXPECT_EQ(reply.result, c.result) << (c.country != nullptr ? c.country : "null");
+        EXPECT_EQ(reply.texts, c.texts) << (c.country != nullptr ? c.country : "null");
     }
 }
 

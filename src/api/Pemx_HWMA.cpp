@@ -32,8 +32,7 @@ void Pemx_HWMA::reset() {
 
 int Pemx_HWMA::getCurrencyData(const char* country, const char* language, char* currency,
                                char* thousand, char* decimal) {
-    return PriceService::instance().getCurrencyData(state, country, language, currency, thousand,
-                                                    decimal);
+    return PriceService::getCurrencyData(state, country, language, currency, thousand, decimal);
 }
 
 int Pemx_HWMA::getProductHWMA_Price(const char* country, const char* pb, const char* third,

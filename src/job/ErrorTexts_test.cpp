@@ -23,7 +23,7 @@ std::set<std::string> readmeErrorTexts() {
     while (std::getline(readme, line)) {
         if (line.rfind("## ", 0) == 0) inSection = line == "## When a job fails";
         if (!inSection) continue;
-        if (line.rfind("|", 0) == 0) {
+        if (line.rfind('|', 0) == 0) {
             inTable = true;
         } else if (inTable) {
             break;

@@ -1,5 +1,7 @@
 #include "job/JobFiles.h"
 
+#include <algorithm>
+
 #include "job/ErrorTexts.h"
 #include "platform/FileIdentity.h"
 
@@ -10,10 +12,8 @@ namespace {
 constexpr int kExtraDollarTries = 16;
 
 bool namesAny(const std::string& name, const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
-        if (namesSameFile(name, file)) return true;
-    }
-    return false;
+    return std::any_of(files.begin(), files.end(),
+                       [&name](const std::string& file) { return namesSameFile(name, file); });
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ Status JobOutput::checkDestinationUnchanged() const {
 }
 
 Status JobOutput::commit() {
-    const Status unableToWrite = Status::failure(errors::unableToWrite(reportName()));
+    Status unableToWrite = Status::failure(errors::unableToWrite(reportName()));
     if (!stream_) return unableToWrite;
     stream_->flush();
     if (stream_->fail() || !buffer_->failure().ok()) return unableToWrite;
@@ -118,7 +118,7 @@ Status JobOutput::commit() {
 
     if (!file_.flushToDisk().ok() || !file_.close().ok()) return unableToWrite;
     complete_ = true;
-    const Status unchanged = checkDestinationUnchanged();
+    Status unchanged = checkDestinationUnchanged();
     if (!unchanged.ok()) return unchanged;
     if (way_ == Way::atomic && replaceAtomically(temporary_, target_).ok()) {
         finished_ = true;
@@ -126,13 +126,13 @@ Status JobOutput::commit() {
     }
     // A rename refused (another file system, a locked or append-only file):
     // the copy, which the temporary file survives.
-    const Status copied = copyBack();
+    Status copied = copyBack();
     finished_ = copied.ok();
     return copied;
 }
 
 Status JobOutput::copyBack() {
-    const Status failed = Status::failure(errors::unableToReplace(temporary_, destination_));
+    Status failed = Status::failure(errors::unableToReplace(temporary_, destination_));
     // Both opened without following links, and each checked to be the file
     // the job made or read, so that a name swapped meanwhile is not copied.
     Result<FileHandle> from = openForReading(temporary_);

@@ -1,5 +1,7 @@
 #include "job/JobState.h"
 
+#include <algorithm>
+
 #include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
@@ -43,13 +45,11 @@ bool JobState::planOutput(JobOutput& output, const char* inputName, const char* 
 
 bool JobState::checkOutputApart(const std::string& outputName,
                                 const std::vector<std::string>& inputs) {
-    for (const std::string& input : inputs) {
-        if (namesSameFile(outputName, input)) {
-            setError(errors::outputNamesInput(outputName));
-            return false;
-        }
-    }
-    return true;
+    const bool apart = std::none_of(
+        inputs.begin(), inputs.end(),
+        [&outputName](const std::string& input) { return namesSameFile(outputName, input); });
+    if (!apart) setError(errors::outputNamesInput(outputName));
+    return apart;
 }
 
 bool JobState::openOutput(JobOutput& output) {

@@ -37,7 +37,7 @@ TEST_F(JobStateTest, ReadRecordCountsLinesAndKeepsALastLineWithoutLineEnd) {
 class FailingBuffer : public std::streambuf {
 public:
     explicit FailingBuffer(std::string text) : text_(std::move(text)) {
-        setg(&text_[0], &text_[0], &text_[0] + text_.size());
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
     }
 
 protected:

@@ -55,7 +55,7 @@ void startLine(const char* sourceFile, int sourceLine) {
 void checkLoggingSwitch() {
     if (isSwitchOn(readRegistryString(RegistryRoot::CurrentUser, kSwitchKey, kSwitchValue))) {
         loggingDisabled = 0;
-        if (!logInitialisedFlag) {
+        if (logInitialisedFlag == 0) {
             initLog(kLogFileName);
             logInitialisedFlag = 1;
         }
@@ -75,7 +75,7 @@ bool logInitialised() {
 }
 
 bool logLine(const std::string& text) {
-    if (loggingDisabled || logFileName[0] == '\0') return false;
+    if (loggingDisabled != 0 || logFileName[0] == '\0') return false;
     switch (appendToFile(logFileName, text)) {
         case AppendOutcome::Appended:
             return true;
@@ -100,7 +100,7 @@ const char* sourceBaseName(const char* path) {
 }
 
 void logMessage(const char* sourceFile, int sourceLine, const std::string& message) {
-    if (loggingDisabled) return;
+    if (loggingDisabled != 0) return;
     startLine(sourceFile, sourceLine);
     logBuffer += message;
     logBuffer += '\n';
@@ -108,7 +108,7 @@ void logMessage(const char* sourceFile, int sourceLine, const std::string& messa
 }
 
 void logComposed(const char* sourceFile, int sourceLine, const char* format, ...) {
-    if (loggingDisabled) return;
+    if (loggingDisabled != 0) return;
     startLine(sourceFile, sourceLine);
     std::va_list arguments;
     va_start(arguments, format);
@@ -119,7 +119,7 @@ void logComposed(const char* sourceFile, int sourceLine, const char* format, ...
 
 void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds, const char* format,
                         ...) {
-    if (loggingDisabled) return;
+    if (loggingDisabled != 0) return;
     startLine(sourceFile, sourceLine);
     std::va_list arguments;
     va_start(arguments, format);

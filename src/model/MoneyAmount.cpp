@@ -1,5 +1,6 @@
 #include "model/MoneyAmount.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -23,11 +24,9 @@ bool isDigit(char c) {
 // True when `text` is not empty and holds only digits and the marks of
 // kAmountMarks.
 bool isAmountText(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text) {
-        if (!isDigit(c) && c != '\'' && c != ',' && c != '.' && c != ' ') return false;
-    }
-    return true;
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return isDigit(c) || c == '\'' || c == ',' || c == '.' || c == ' ';
+    });
 }
 
 std::string withoutChar(const std::string& text, char unwanted) {

@@ -26,12 +26,12 @@ constexpr JobLogTexts kAddTexts = {
 
 // The country's currency conventions as the text of the currency record. The
 // values stay empty when the pricing library could not tell them.
-std::string currencyText(JobState& job, PriceService& prices, const PricingContext& context) {
+std::string currencyText(JobState& job, const PricingContext& context) {
     char currency[kCurrencySymbolSize];
     char thousand[kThousandSeparatorSize];
     char decimal[kDecimalSeparatorSize];
-    prices.getCurrencyData(job, context.country.c_str(), context.language.c_str(), currency,
-                           thousand, decimal);
+    PriceService::getCurrencyData(job, context.country.c_str(), context.language.c_str(), currency,
+                                  thousand, decimal);
     return std::string("currency=") + currency + "^thousend=" + thousand + "^decimal=" + decimal +
            "^";
 }
@@ -57,7 +57,7 @@ public:
                 return write(output, line);
             }
             case AddAction::addCurrency: {
-                const TextRecord currency(currencyText(job_, prices_, context_), "EMA");
+                const TextRecord currency(currencyText(job_, context_), "EMA");
                 const bool wroteLine = write(output, line);
                 return write(output, std::string_view(currency.text(), currency.length())) &&
                        wroteLine;

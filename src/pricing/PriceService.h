@@ -55,9 +55,10 @@ public:
     PriceService& operator=(const PriceService&) = delete;
 
     // The country's currency symbol and separators (buffers of
-    // kCurrencySymbolSize, kThousandSeparatorSize, kDecimalSeparatorSize).
-    int getCurrencyData(JobState& job, const char* country, const char* language, char* currency,
-                        char* thousand, char* decimal);
+    // kCurrencySymbolSize, kThousandSeparatorSize, kDecimalSeparatorSize). Its
+    // entry point is looked up on each call, so it keeps nothing here.
+    static int getCurrencyData(JobState& job, const char* country, const char* language,
+                               char* currency, char* thousand, char* decimal);
     // A product's maintenance and warranty-period service prices.
     int getProductHWMA_Price(JobState& job, const char* country, const char* pb, const char* third,
                              const char* machineType, const char* model, const char* hwmaLevel,

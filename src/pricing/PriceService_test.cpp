@@ -56,9 +56,10 @@ TEST_F(PriceServiceCalls, APendingErrorCallsNothingAndStays) {
     job.storeError("earlier failure");
     char hwma[kHwmaPriceSize] = "x";
     char wsu[kWsuPriceSize] = "x";
-    char currency[kCurrencySymbolSize], thousand[kThousandSeparatorSize],
-        decimal[kDecimalSeparatorSize];
-    EXPECT_EQ(prices.getCurrencyData(job, "DE", "DE", currency, thousand, decimal), -1);
+    char currency[kCurrencySymbolSize];
+    char thousand[kThousandSeparatorSize];
+    char decimal[kDecimalSeparatorSize];
+    EXPECT_EQ(PriceService::getCurrencyData(job, "DE", "DE", currency, thousand, decimal), -1);
     EXPECT_EQ(prices.getProductHWMA_Price(job, "DE", "PB", "", "4711", "K2B", "L", "W", hwma,
                                           kHwmaPriceSize, wsu, kWsuPriceSize),
               -1);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace rovezizi {
 namespace {
 
@@ -203,13 +205,13 @@ TEST(TXT_Config, WritingReportsAFailedStream) {
 
 TEST(TXT_Config, HostileLinesAreKeptWhole) {
     using namespace std::string_literals;
-    const std::string huge = "System 3 " + std::string(10'000'000, 'x') + " y";
+    const std::string huge = "System 3 " + test::longText(10'000'000, 'x') + " y";
     const std::string bytes = "\0\xff System\x80 1 a b"s;
     TXT_Config quote;
-    addAll(quote, {bytes, huge, std::string(10'000'000, ' ')});
+    addAll(quote, {bytes, huge, test::longText(10'000'000, ' ')});
     EXPECT_EQ(quote.summaries, Lines{bytes});
     ASSERT_EQ(numbersOf(quote), std::vector<std::uint32_t>{3});
-    EXPECT_EQ(quote.systems()[0]->rest, (Lines{huge, std::string(10'000'000, ' ')}));
+    EXPECT_EQ(quote.systems()[0]->rest, (Lines{huge, test::longText(10'000'000, ' ')}));
 }
 
 }  // namespace

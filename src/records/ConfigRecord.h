@@ -61,7 +61,7 @@ public:
     const char* text() const { return text_.c_str(); }
 
     // The text for writing in place; the length never changes through it.
-    char* mutableText() { return &text_[0]; }
+    char* mutableText() { return text_.data(); }
 
     // The number of characters of the text, zero bytes included.
     std::size_t length() const { return text_.size(); }

@@ -89,7 +89,8 @@ TEST(FieldCodecs, PutLeftAndPutRightJustifyCutAndFill) {
             putLeft(field, c.text, c.width, c.fill);
         }
         EXPECT_EQ(std::string(field, sizeof field), c.expected)
-            << (c.text ? c.text : "(null)") << "/" << c.width << (c.right ? " right" : " left");
+            << (c.text != nullptr ? c.text : "(null)") << "/" << c.width
+            << (c.right ? " right" : " left");
     }
 }
 

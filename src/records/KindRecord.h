@@ -29,24 +29,24 @@ public:
 
     const RecordLayout& layout() const { return *layout_; }
 
-    std::string textOf(const std::string& field) const;
-    std::uint32_t numberOf(const std::string& field) const;
-    char characterOf(const std::string& field) const;
-    bool setTextOf(const std::string& field, const std::string& text);
-    bool setNumberOf(const std::string& field, std::uint32_t value);
-    bool setCharacterOf(const std::string& field, char c);
+    std::string textOf(const std::string& name) const;
+    std::uint32_t numberOf(const std::string& name) const;
+    char characterOf(const std::string& name) const;
+    bool setTextOf(const std::string& name, const std::string& text);
+    bool setNumberOf(const std::string& name, std::uint32_t value);
+    bool setCharacterOf(const std::string& name, char c);
     // A description field with its two switches (see setDescriptionField).
-    bool setDescriptionOf(const std::string& field, const std::string& text, bool fixedLength,
+    bool setDescriptionOf(const std::string& name, const std::string& text, bool fixedLength,
                           bool mark);
 
     std::size_t entryCount() const;
-    bool entryTextOf(std::size_t index, const std::string& field, std::string& text) const;
-    bool entryNumberOf(std::size_t index, const std::string& field, std::uint32_t& value) const;
+    bool entryTextOf(std::size_t index, const std::string& name, std::string& text) const;
+    bool entryNumberOf(std::size_t index, const std::string& name, std::uint32_t& value) const;
     // A blank when the entry does not exist.
-    char entryCharacterOf(std::size_t index, const std::string& field) const;
-    bool setEntryTextOf(std::size_t index, const std::string& field, const std::string& text);
-    bool setEntryNumberOf(std::size_t index, const std::string& field, std::uint32_t value);
-    bool setEntryCharacterOf(std::size_t index, const std::string& field, char c);
+    char entryCharacterOf(std::size_t index, const std::string& name) const;
+    bool setEntryTextOf(std::size_t index, const std::string& name, const std::string& text);
+    bool setEntryNumberOf(std::size_t index, const std::string& name, std::uint32_t value);
+    bool setEntryCharacterOf(std::size_t index, const std::string& name, char c);
     // Appends a blank entry; `index` receives its index. False for a kind
     // without entries.
     bool addEntry(std::size_t& index);

@@ -127,6 +127,7 @@ TEST(RecordConversion, KindWordsAndEntryWidthsTravelWithTheRecord) {
     EXPECT_EQ(wide.entryCount(), 2u);
     const KindRecord other = kindOf(78, "07");
     EXPECT_EQ(other.numberOf("entry width"), 11u);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested.
     const KindRecord copied(wide);
     EXPECT_EQ(copied.numberOf("entry width"), 4u);
 }

@@ -104,7 +104,7 @@ std::map<int, DocumentedKind> documentedKinds(std::istream& in) {
 // "+0-6" inside an entry, and with the record's own width w where the field
 // depends on it.
 std::string columnsOf(const FieldLayout& field, bool inEntry) {
-    const std::string first = (inEntry ? "+" : "") + std::to_string(field.column);
+    std::string first = (inEntry ? "+" : "") + std::to_string(field.column);
     if (field.variableWidth) {
         return inEntry ? first + "-(w-1)" : first + "-(" + std::to_string(field.column - 1) + "+w)";
     }

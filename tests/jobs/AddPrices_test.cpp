@@ -43,7 +43,7 @@ protected:
         error = pricing.errorText();
         return result;
     }
-    std::vector<std::string> pricedLines() const {
+    static std::vector<std::string> pricedLines() {
         std::vector<std::string> lines;
         std::string text = readTextFile("priced.rpt");
         for (std::size_t start = 0; start < text.size();) {
@@ -113,7 +113,7 @@ TEST_F(AddPrices, CountsAProductWhenEitherCallAnswered) {
     };
     for (const Case& c : cases) {
         script.reset();
-        script.pushProduct({c.productResult, c.productResult ? "" : "ignored", ""});
+        script.pushProduct({c.productResult, c.productResult != 0 ? "" : "ignored", ""});
         script.pushFeature({c.featureResult, c.featurePrices});
         EXPECT_EQ(run(orderWith(pricedMachine())), c.expected) << c.written;
         EXPECT_EQ(pricedLines()[6], textLine("EMA", c.written));

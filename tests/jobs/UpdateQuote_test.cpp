@@ -311,7 +311,8 @@ TEST_F(UpdateQuote, ReplacesTheQuoteInPlaceAndLeavesNoTemporaryFile) {
         EXPECT_EQ(pricing.updateWithHWMA_Prices2("quote.txt", "priced.rpt", name), 1)
             << pricing.errorText();
         const std::string replaced = readTextFile("quote.txt");
-        EXPECT_NE(replaced.find("100,00   OTC"), std::string::npos) << (name ? name : "null");
+        EXPECT_NE(replaced.find("100,00   OTC"), std::string::npos)
+            << (name != nullptr ? name : "null");
         EXPECT_FALSE(fileExists("quote.$$$"));
     }
 

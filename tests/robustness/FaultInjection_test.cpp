@@ -20,7 +20,7 @@ using namespace test;
 class FaultInjection : public JobFilesTest {
 protected:
     // The inputs are as writeJobFiles() left them.
-    void expectInputsUnchanged(const char* what) const {
+    static void expectInputsUnchanged(const char* what) {
         EXPECT_EQ(readFile("order.rpt"), order()) << what;
         EXPECT_EQ(readFile("priced.rpt"), priced()) << what;
         EXPECT_EQ(readFile("quote.txt"), quote()) << what;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace test;
 
-const std::size_t kLongLine = 10 * 1024 * 1024;
+const std::size_t kLongLine = std::size_t{10} * 1024 * 1024;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

@@ -42,7 +42,7 @@ void JobFilesTest::SetUp() {
     script.setDefaultFeature({1, "10,00!"});
 }
 
-void JobFilesTest::writeJobFiles() const {
+void JobFilesTest::writeJobFiles() {
     writeFile("order.rpt", order());
     writeFile("priced.rpt", priced());
     writeFile("quote.txt", quote());

@@ -18,7 +18,7 @@ protected:
     void SetUp() override;
 
     // Writes the three files.
-    void writeJobFiles() const;
+    static void writeJobFiles();
 
     // The contents of the three files.
     static std::string order();

@@ -40,8 +40,12 @@ void LoggedTest::TearDown() {
     TempFolderTest::TearDown();
 }
 
-std::string LoggedTest::log() const {
+std::string LoggedTest::log() {
     return readTextFile(kLogFileName);
+}
+
+std::string longText(std::size_t count, char fill) {
+    return std::string(count, fill);
 }
 
 void writeFile(const std::string& name, const std::string& content) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -30,8 +31,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // The log written so far, read in text mode.
-    std::string log() const;
+    static std::string log();
 };
+
+// A text of `count` characters `fill`: the very long lines and fields that
+// tests of hostile input feed (millions of characters on purpose).
+std::string longText(std::size_t count, char fill);
 
 // Writes `content` to `name` byte for byte (binary mode).
 void writeFile(const std::string& name, const std::string& content);

@@ -214,6 +214,7 @@ TEST_P(ConcurrentJobs, GiveWhatEachGivesAloneAndLogEachJobUnbroken) {
 
     for (int job = 0; job < kJobs; ++job) serial[job] = runExport("serial", job);
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([thread, &concurrent] {
             for (int job = thread; job < kJobs; job += kThreads) {

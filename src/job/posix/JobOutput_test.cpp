@@ -27,9 +27,9 @@ protected:
 
     static Status run(JobOutput& output, const std::string& name, bool replacesInput,
                       const std::string& content) {
-        const Status planned = output.plan(name, replacesInput, {"order.rpt"});
+        Status planned = output.plan(name, replacesInput, {"order.rpt"});
         if (!planned.ok()) return planned;
-        const Status opened = output.open();
+        Status opened = output.open();
         if (!opened.ok()) return opened;
         output.stream() << content;
         return output.commit();

@@ -90,6 +90,10 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     return *this;
 }
 
+// The handle's operations change the open file (its content, position or
+// permissions), not only the handle, so those stay non-const although the
+// descriptor itself is left as it is.
+// NOLINTBEGIN(readability-make-member-function-const)
 Status FileHandle::write(const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(descriptorOf(native_), data, size);
@@ -168,6 +172,7 @@ Status FileHandle::setMode(std::uint32_t mode) {
     }
     return Status();
 }
+// NOLINTEND(readability-make-member-function-const)
 
 Status FileHandle::close() {
     if (!isOpen()) return Status();

@@ -29,7 +29,7 @@ std::string registryFileName() {
 
 // The stand-in file is a hand-written text of a few lines; anything larger is
 // not one and is not read.
-constexpr std::size_t kMaxRegistryFileSize = 1024 * 1024;
+constexpr std::size_t kMaxRegistryFileSize = std::size_t{1024} * 1024;
 
 // The whole content of `name` when it is a regular file of at most `limit`
 // bytes; false for anything else (missing, unreadable, too large, or a FIFO,

@@ -19,14 +19,17 @@ class RegistryStandIn : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        previous_ = std::getenv("ROVEZIZI_REGISTRY") ? std::getenv("ROVEZIZI_REGISTRY") : "";
+        previous_ =
+            std::getenv("ROVEZIZI_REGISTRY") != nullptr ? std::getenv("ROVEZIZI_REGISTRY") : "";
         setenv("ROVEZIZI_REGISTRY", (folder() / "registry.reg").c_str(), 1);
     }
     void TearDown() override {
         setenv("ROVEZIZI_REGISTRY", previous_.c_str(), 1);
         TempFolderTest::TearDown();
     }
-    std::string read() { return readRegistryString(RegistryRoot::CurrentUser, kKey, "LOGGING"); }
+    static std::string read() {
+        return readRegistryString(RegistryRoot::CurrentUser, kKey, "LOGGING");
+    }
 
 private:
     std::string previous_;
@@ -35,6 +38,8 @@ private:
 TEST_F(RegistryStandIn, MissingFileReadsEmpty) {
     EXPECT_EQ(read(), "");
 }
+
+constexpr std::size_t kMebibyte = std::size_t{1024} * 1024;
 
 // A valid file padded with comment lines to `size` bytes.
 std::string fileOfSize(std::size_t size) {
@@ -46,9 +51,9 @@ std::string fileOfSize(std::size_t size) {
 }
 
 TEST_F(RegistryStandIn, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
-    writeFile("registry.reg", fileOfSize(1024 * 1024));
+    writeFile("registry.reg", fileOfSize(kMebibyte));
     EXPECT_EQ(read(), "ON");
-    writeFile("registry.reg", fileOfSize(1024 * 1024 + 1));
+    writeFile("registry.reg", fileOfSize(kMebibyte + 1));
     EXPECT_EQ(read(), "");
 
     // Neither waits for a writer that never comes nor reads without end.

@@ -19,7 +19,7 @@ class PlantedLinks : public JobFilesTest {
 protected:
     // The job's files afresh, an existing `output` when one is named, and
     // the folder outside with its one file.
-    void lay(const char* output) const {
+    static void lay(const char* output) {
         for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
         writeJobFiles();
         if (output != nullptr) writeFile(output, "an earlier output\n");

@@ -6,6 +6,7 @@
 #include "scripted/PricingScript.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <initializer_list>
@@ -26,7 +27,7 @@ struct ScriptedText {
 
 struct ScriptedAnswer {
     int result = 0;
-    ScriptedText texts[3];
+    std::array<ScriptedText, 3> texts;
 };
 
 struct RecordedCall {

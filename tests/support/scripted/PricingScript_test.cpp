@@ -21,7 +21,7 @@ struct Buffer {
     explicit Buffer(int size) : size(size), bytes(static_cast<std::size_t>(size) + kGuard, '#') {}
     char* data() { return bytes.data(); }
     std::string held() const { return std::string(bytes.data(), static_cast<std::size_t>(size)); }
-    std::string text() const { return std::string(bytes.data()); }
+    std::string text() const { return bytes.substr(0, bytes.find('\0')); }
     bool guardIntact() const { return bytes.substr(static_cast<std::size_t>(size)) == "####"; }
     int size;
     std::string bytes;
@@ -62,14 +62,17 @@ TEST_F(ScriptedLibrary, PlaysQueuedAnswersInOrderThenTheDefault) {
                     {0, "NF", "NO", ""},
                     {0, "NF", "NO", ""}};
     for (const auto& e : expected) {
-        Buffer hwma(5120), wsu(100), error(512);
+        Buffer hwma(5120);
+        Buffer wsu(100);
+        Buffer error(512);
         EXPECT_EQ(product("DE", "PB1", "", "4711", "K2B", "L", "W", hwma.data(), hwma.size,
                           wsu.data(), wsu.size, error.data(), error.size),
                   e.result);
         EXPECT_EQ(hwma.text() + "|" + wsu.text() + "|" + error.text(),
                   std::string(e.hwma) + "|" + e.wsu + "|" + e.error);
     }
-    Buffer prices(5120), error(512);
+    Buffer prices(5120);
+    Buffer error(512);
     EXPECT_EQ(feature("DE", "PB1", "", "4711", "K2B", "F1!F2!F3!", "L", prices.data(), prices.size,
                       error.data(), error.size),
               1);
@@ -82,7 +85,9 @@ TEST_F(ScriptedLibrary, PlaysQueuedAnswersInOrderThenTheDefault) {
 
 TEST_F(ScriptedLibrary, TextsStayInTheirBufferAndRawTextsFillItWithoutAZero) {
     pricing.pushProduct({1, rawText("12"), "123456", rawText("")});
-    Buffer hwma(5), wsu(4), error(3);
+    Buffer hwma(5);
+    Buffer wsu(4);
+    Buffer error(3);
     product("DE", "PB1", "", "4711", "K2B", "L", "W", hwma.data(), hwma.size, wsu.data(), wsu.size,
             error.data(), error.size);
     EXPECT_EQ(hwma.held(), "12121");
@@ -91,7 +96,9 @@ TEST_F(ScriptedLibrary, TextsStayInTheirBufferAndRawTextsFillItWithoutAZero) {
     EXPECT_TRUE(hwma.guardIntact() && wsu.guardIntact() && error.guardIntact());
 
     pricing.setCurrency({1, rawText("E"), "1234567890AB", rawText(",")});
-    Buffer symbol(10), thousand(10), decimal(80);
+    Buffer symbol(10);
+    Buffer thousand(10);
+    Buffer decimal(80);
     EXPECT_EQ(currency("DE", "D", symbol.data(), thousand.data(), decimal.data()), 1);
     EXPECT_EQ(symbol.held(), "EEEEEEEEEE");
     EXPECT_EQ(thousand.text(), "123456789");
@@ -100,7 +107,12 @@ TEST_F(ScriptedLibrary, TextsStayInTheirBufferAndRawTextsFillItWithoutAZero) {
 }
 
 TEST_F(ScriptedLibrary, RecordsEveryArgumentOfEveryCallInOrder) {
-    char symbol[10], thousand[10], decimal[80], prices[64], error[32], wsu[16];
+    char symbol[10];
+    char thousand[10];
+    char decimal[80];
+    char prices[64];
+    char error[32];
+    char wsu[16];
     currency("CC", "LA", symbol, thousand, decimal);
     feature("C2", "P2", "T2", "Y2", "M2", "F1!F2!", "V2", prices, 64, error, 32);
     product("C3", "P3", "T3", "Y3", "M3", "H3", "W3", prices, 63, wsu, 16, error, 31);
