@@ -110,7 +110,7 @@ void checkFeatureLine(const std::string& before, const std::string& after, const
     const std::string shown = after.substr(head.size());
     const std::size_t start = shown.find_first_not_of(' ');
     if (start == std::string::npos || shown.compare(start, trimmed.size(), trimmed) != 0) fail();
-    if (head.empty() == false && start == 0) fail();
+    if (!head.empty() && start == 0) fail();
     readsBack(shown.substr(0, start + trimmed.size()), trimmed, formatted);
 }
 

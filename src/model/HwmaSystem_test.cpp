@@ -33,7 +33,7 @@ TEST(HwmaSystemTest, NewSystemsAndProductsStartEmpty) {
     EXPECT_EQ(product.qty(), 1u);
     EXPECT_EQ(product.warranty, 0u);
     ASSERT_EQ(system.products().size(), 1u);
-    EXPECT_EQ(&system.products()[0], &product);
+    EXPECT_EQ(system.products().data(), &product);
 }
 
 TEST(HwmaSystemTest, TotalsSumEveryProductWhateverTheQuantity) {

@@ -18,7 +18,7 @@ const std::string kBeforeOtc = "   ";
 
 // The word that starts the feature's line in the quote.
 std::string featureKey(const std::string& feature) {
-    const std::string spaced = translateChars(feature, "-", " ");
+    std::string spaced = translateChars(feature, "-", " ");
     if (wordCount(spaced) == 3) return std::string(wordAt(spaced, 3));
     return spaced;
 }

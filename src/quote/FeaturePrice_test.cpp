@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace rovezizi {
 namespace {
 
@@ -172,11 +174,11 @@ TEST(FeaturePrice, UTF8QuotesCountCharacters) {
 
 TEST(FeaturePrice, HostileLines) {
     using namespace std::string_literals;
-    const std::string wide = "0021" + std::string(10'000'000, ' ') + "N/C";
+    const std::string wide = "0021" + test::longText(10'000'000, ' ') + "N/C";
     const std::string bytes = "0021\0\xff  N/C"s;
     TXT_Config quote = quoteWith({"Initial Service Products", wide, bytes, "N/C"});
     EXPECT_TRUE(setFeaturePrice(quote, 1, "0021", "1.234,50").value);
-    EXPECT_EQ(detailOf(quote)[2], "0021" + std::string(9'999'995, ' ') + "1.234,50   OTC");
+    EXPECT_EQ(detailOf(quote)[2], "0021" + test::longText(9'999'995, ' ') + "1.234,50   OTC");
     EXPECT_EQ(detailOf(quote)[3], bytes);  // word 1 is not the key
 
     EXPECT_TRUE(setFeaturePrice(quote, 1, "0021\0\xff"s, "7,00").value);

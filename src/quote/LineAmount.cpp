@@ -43,17 +43,11 @@ struct Run {
 };
 
 bool onlyMarks(std::string_view word) {
-    for (const char c : word) {
-        if (!isMarkByte(c)) return false;
-    }
-    return true;
+    return std::all_of(word.begin(), word.end(), [](char c) { return isMarkByte(c); });
 }
 
 bool holdsDigit(std::string_view word) {
-    for (const char c : word) {
-        if (isDigit(c)) return true;
-    }
-    return false;
+    return std::any_of(word.begin(), word.end(), [](char c) { return isDigit(c); });
 }
 
 std::size_t offsetIn(std::string_view line, std::string_view part) {

@@ -135,8 +135,10 @@ TEST(LineAmount, PriceAmounts) {
                                "234"}) {
         EXPECT_TRUE(isPriceAmount(amount)) << amount;
     }
+    // The last word is split in two literals so that its escape ends before
+    // the digits.
     for (const char* word : {"No Price", "Not Found", "", "-", ",5", "12a",
-                             "1,\xBD"
+                             "1,\xBD"  // NOLINT(bugprone-suspicious-missing-comma)
                              "234.50"}) {
         EXPECT_FALSE(isPriceAmount(word)) << word;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace rovezizi {
 namespace {
 
@@ -139,10 +141,10 @@ TEST(PriceLineScan, TheLayoutComesWhole) {
 }
 
 TEST(PriceLineScan, HostileLines) {
-    const std::string huge = "Purchase" + std::string(10'000'000, ' ') + "1.234,56 EUR";
+    const std::string huge = "Purchase" + test::longText(10'000'000, ' ') + "1.234,56 EUR";
     const std::string bytes = "Purchase\0\x80  1.234,56 \xe2\x82\xac"s;
-    const std::string blanks(10'000'000, ' ');
-    const std::string noBlanks = "Purchase" + std::string(10'000'000, '9') + ",5";
+    const std::string blanks = test::longText(10'000'000, ' ');
+    const std::string noBlanks = "Purchase" + test::longText(10'000'000, '9') + ",5";
     const std::vector<std::string> lines = {"Net Charges", blanks, noBlanks, huge, bytes};
 
     Layout got = scan(lines, true);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace rovezizi {
 namespace {
 
@@ -232,12 +234,12 @@ TEST(ServiceTotals, NothingWrittenOverlaps) {
 
 TEST(ServiceTotals, HostileLines) {
     using namespace std::string_literals;
-    const std::string wide = "Purchase" + std::string(10'000'000, ' ') + "1.234,56 EUR";
+    const std::string wide = "Purchase" + test::longText(10'000'000, ' ') + "1.234,56 EUR";
     const std::string bytes = "Purchase\0\x80"s + std::string(20, ' ') + "1.234,56 \xe2\x82\xac";
     Lines lines = {kServiceHeading, wide, kRule, "Net Charges", bytes, kRule};
     EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "5,00").ok());
     ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines[3], "            Extended HWMA" + std::string(9'999'987, ' ') + "5,00 EUR");
+    EXPECT_EQ(lines[3], "            Extended HWMA" + test::longText(9'999'987, ' ') + "5,00 EUR");
     EXPECT_EQ(lines[7], "            Extended HWMA         5,00 \xe2\x82\xac");
     EXPECT_EQ(lines[8], std::string("    Overall service order (Net Charges)") +
                             std::string(wide.size() - 39, ' '));

@@ -37,9 +37,8 @@ void TXT_Config::addLine(const std::string& line) {
         decimal = std::move(layout.decimal);
     }
     TXT_System& system = findOrAddSystem(currentSystem);
-    if (system.rest.empty() && isDetailHeading(line)) {
-        system.rest.push_back(line);
-    } else if (system.rest.empty()) {
+    // A system's summary lines come before its first detail heading.
+    if (system.rest.empty() && !isDetailHeading(line)) {
         system.totals.push_back(line);
     } else {
         system.rest.push_back(line);
