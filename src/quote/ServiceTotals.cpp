@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "model/MoneyAmount.h"
@@ -21,8 +22,8 @@ constexpr std::size_t kExtendedColumn = 13;
 constexpr std::size_t kAfterExtended = kExtendedColumn + 13;
 constexpr std::size_t kMovedColumn = kAfterExtended + 1;
 
-bool contains(const std::string& line, const std::string& text) {
-    return line.find(text) != std::string::npos;
+bool contains(std::string_view line, std::string_view text) {
+    return line.find(text) != std::string_view::npos;
 }
 
 // A line of `length` blank columns with texts at columns that do not
@@ -105,8 +106,8 @@ std::string extendedLine(const PriceLayout& layout, const std::string& price, Co
     return line.finish();
 }
 
-void insertAfter(std::vector<std::string>& lines, std::size_t index, std::string line) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index + 1), std::move(line));
+void insertAfter(QuoteLines& lines, std::size_t index, std::string line) {
+    lines.insert(index + 1, std::move(line));
 }
 
 // `text` made `columns` columns long: cut, or filled with blanks.
@@ -118,7 +119,7 @@ std::string sizedTo(const std::string& text, std::size_t columns) {
 
 }  // namespace
 
-Status insertExtendedLine(std::vector<std::string>& lines, const std::string& sectionName,
+Status insertExtendedLine(QuoteLines& lines, const std::string& sectionName,
                           const std::string& priceText, ColumnCount count) {
     // Only the service totals get the net line, and only while no line
     // naming the overall order comes between their two separators.
@@ -154,8 +155,7 @@ Status insertExtendedLine(std::vector<std::string>& lines, const std::string& se
                                : "Section '" + sectionName + "' not found");
 }
 
-Status setServiceTotals(std::vector<std::string>& lines, const std::string& priceText,
-                        ColumnCount count) {
+Status setServiceTotals(QuoteLines& lines, const std::string& priceText, ColumnCount count) {
     Status status = insertExtendedLine(lines, "Service Section Totals", priceText, count);
     if (!status.ok()) return status;
     return insertExtendedLine(lines, "Overall System Order", priceText, count);

@@ -10,7 +10,7 @@
 namespace rovezizi {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = QuoteLines;
 
 const std::string kRule = "____________________________________";  // 36 underscores
 const std::string kServiceHeading = "            Service Section Totals";
