@@ -117,16 +117,26 @@ std::string sizedTo(const std::string& text, std::size_t columns) {
     return sized;
 }
 
-}  // namespace
+// The amount layouts of a line list: of its first amount lines, and of those
+// after "Net Charges".
+struct ListLayouts {
+    PriceLayout any;
+    PriceLayout afterNet;
+};
 
-Status insertExtendedLine(QuoteLines& lines, const std::string& sectionName,
-                          const std::string& priceText, ColumnCount count) {
+ListLayouts layoutsOf(const QuoteLines& lines, ColumnCount count) {
+    return {scanPriceLine(lines, false, count), scanPriceLine(lines, true, count)};
+}
+
+// insertExtendedLine with the layouts of `lines` given; gives, in
+// `firstInserted`, the index of the first line it inserted.
+Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
+                         const std::string& priceText, const ListLayouts& layouts,
+                         ColumnCount count, std::size_t& firstInserted) {
     // Only the service totals get the net line, and only while no line
     // naming the overall order comes between their two separators.
     bool netLineWanted = contains(sectionName, "Section");
-    const PriceLayout layoutA = scanPriceLine(lines, false, count);
-    const PriceLayout layoutB = scanPriceLine(lines, true, count);
-    const std::string price = layoutB.showsNoGroups ? dropThousands(priceText) : priceText;
+    const std::string price = layouts.afterNet.showsNoGroups ? dropThousands(priceText) : priceText;
 
     bool headingFound = false;
     bool written = false;
@@ -136,16 +146,17 @@ Status insertExtendedLine(QuoteLines& lines, const std::string& sectionName,
         if (written && contains(lines[i], "Overall")) netLineWanted = false;
         if (!headingFound || !contains(lines[i], kSeparator)) continue;
         if (!written) {
-            std::string first = extendedLine(layoutA, price, count);
+            std::string first = extendedLine(layouts.any, price, count);
             firstLength = columnsOf(first, count);
             insertAfter(lines, i, std::move(first));
+            firstInserted = i + 1;
             written = true;
             if (!netLineWanted) break;
             // Go on after the inserted line and the line below it.
             i += 2;
             continue;
         }
-        insertAfter(lines, i, extendedLine(layoutB, price, count));
+        insertAfter(lines, i, extendedLine(layouts.afterNet, price, count));
         if (netLineWanted) insertAfter(lines, i + 1, sizedTo(kOverallService, firstLength));
         break;
     }
@@ -155,10 +166,34 @@ Status insertExtendedLine(QuoteLines& lines, const std::string& sectionName,
                                : "Section '" + sectionName + "' not found");
 }
 
+bool netChargesBefore(const QuoteLines& lines, std::size_t end) {
+    for (std::size_t i = 0; i < end; ++i) {
+        if (contains(lines[i], "Net Charges")) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Status insertExtendedLine(QuoteLines& lines, const std::string& sectionName,
+                          const std::string& priceText, ColumnCount count) {
+    std::size_t firstInserted = 0;
+    return insertWithLayouts(lines, sectionName, priceText, layoutsOf(lines, count), count,
+                             firstInserted);
+}
+
 Status setServiceTotals(QuoteLines& lines, const std::string& priceText, ColumnCount count) {
-    Status status = insertExtendedLine(lines, "Service Section Totals", priceText, count);
+    ListLayouts layouts = layoutsOf(lines, count);
+    std::size_t firstInserted = 0;
+    Status status = insertWithLayouts(lines, "Service Section Totals", priceText, layouts, count,
+                                      firstInserted);
     if (!status.ok()) return status;
-    return insertExtendedLine(lines, "Overall System Order", priceText, count);
+    // The lines just inserted are no amount lines, so the layouts stand for
+    // the second section too, unless one of them holds the first "Net
+    // Charges" of the list and moves where the amounts after it begin.
+    if (!netChargesBefore(lines, firstInserted)) layouts = layoutsOf(lines, count);
+    return insertWithLayouts(lines, "Overall System Order", priceText, layouts, count,
+                             firstInserted);
 }
 
 }  // namespace rovezizi
