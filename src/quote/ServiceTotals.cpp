@@ -1,6 +1,7 @@
 #include "quote/ServiceTotals.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "model/MoneyAmount.h"
 #include "quote/LineAmount.h"
 #include "quote/PriceLineScan.h"
+#include "quote/QuoteLineKinds.h"
 
 namespace rovezizi {
 
@@ -128,11 +130,19 @@ ListLayouts layoutsOf(const QuoteLines& lines, ColumnCount count) {
     return {scanPriceLine(lines, false, count), scanPriceLine(lines, true, count)};
 }
 
-// insertExtendedLine with the layouts of `lines` given; gives, in
-// `firstInserted`, the index of the first line it inserted.
+// Where the lines of one section went, in the order inserted.
+struct InsertedLines {
+    std::array<std::size_t, 3> at{};
+    std::size_t count = 0;
+
+    void add(std::size_t index) { at[count++] = index; }
+};
+
+// insertExtendedLine with the layouts of `lines` given; tells in `inserted`
+// where the new lines went.
 Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
                          const std::string& priceText, const ListLayouts& layouts,
-                         ColumnCount count, std::size_t& firstInserted) {
+                         ColumnCount count, InsertedLines& inserted) {
     // Only the service totals get the net line, and only while no line
     // naming the overall order comes between their two separators.
     bool netLineWanted = contains(sectionName, "Section");
@@ -149,7 +159,7 @@ Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
             std::string first = extendedLine(layouts.any, price, count);
             firstLength = columnsOf(first, count);
             insertAfter(lines, i, std::move(first));
-            firstInserted = i + 1;
+            inserted.add(i + 1);
             written = true;
             if (!netLineWanted) break;
             // Go on after the inserted line and the line below it.
@@ -157,7 +167,11 @@ Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
             continue;
         }
         insertAfter(lines, i, extendedLine(layouts.afterNet, price, count));
-        if (netLineWanted) insertAfter(lines, i + 1, sizedTo(kOverallService, firstLength));
+        inserted.add(i + 1);
+        if (netLineWanted) {
+            insertAfter(lines, i + 1, sizedTo(kOverallService, firstLength));
+            inserted.add(i + 2);
+        }
         break;
     }
     if (written) return Status();
@@ -166,9 +180,22 @@ Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
                                : "Section '" + sectionName + "' not found");
 }
 
-bool netChargesBefore(const QuoteLines& lines, std::size_t end) {
-    for (std::size_t i = 0; i < end; ++i) {
-        if (contains(lines[i], "Net Charges")) return true;
+// True when the lines inserted change which amount lines come after the
+// list's first "Net Charges": one of them holds the first "Net Charges" now,
+// and an amount line stands between it and the one that was first (or,
+// when there was none, anywhere after it).
+bool insertedNetChargesMoveTheNetAmounts(const QuoteLines& lines, const InsertedLines& inserted) {
+    for (std::size_t n = 0; n < inserted.count; ++n) {
+        const std::size_t at = inserted.at[n];
+        if (!contains(lines[at], "Net Charges")) continue;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (contains(lines[i], "Net Charges")) return false;
+        }
+        for (std::size_t i = at + 1; i < lines.size(); ++i) {
+            if (contains(lines[i], "Net Charges")) return false;
+            if (isAmountLine(lines[i])) return true;
+        }
+        return false;
     }
     return false;
 }
@@ -177,23 +204,23 @@ bool netChargesBefore(const QuoteLines& lines, std::size_t end) {
 
 Status insertExtendedLine(QuoteLines& lines, const std::string& sectionName,
                           const std::string& priceText, ColumnCount count) {
-    std::size_t firstInserted = 0;
+    InsertedLines inserted;
     return insertWithLayouts(lines, sectionName, priceText, layoutsOf(lines, count), count,
-                             firstInserted);
+                             inserted);
 }
 
 Status setServiceTotals(QuoteLines& lines, const std::string& priceText, ColumnCount count) {
     ListLayouts layouts = layoutsOf(lines, count);
-    std::size_t firstInserted = 0;
-    Status status = insertWithLayouts(lines, "Service Section Totals", priceText, layouts, count,
-                                      firstInserted);
+    InsertedLines inserted;
+    Status status =
+        insertWithLayouts(lines, "Service Section Totals", priceText, layouts, count, inserted);
     if (!status.ok()) return status;
     // The lines just inserted are no amount lines, so the layouts stand for
-    // the second section too, unless one of them holds the first "Net
-    // Charges" of the list and moves where the amounts after it begin.
-    if (!netChargesBefore(lines, firstInserted)) layouts = layoutsOf(lines, count);
-    return insertWithLayouts(lines, "Overall System Order", priceText, layouts, count,
-                             firstInserted);
+    // the second section too, unless their "Net Charges" changes which amount
+    // lines follow it.
+    if (insertedNetChargesMoveTheNetAmounts(lines, inserted)) layouts = layoutsOf(lines, count);
+    InsertedLines overall;
+    return insertWithLayouts(lines, "Overall System Order", priceText, layouts, count, overall);
 }
 
 }  // namespace rovezizi
