@@ -136,6 +136,10 @@ struct InsertedLines {
     std::size_t count = 0;
 
     void add(std::size_t index) { at[count++] = index; }
+    bool holds(std::size_t index) const {
+        return std::find(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(count), index) !=
+               at.begin() + static_cast<std::ptrdiff_t>(count);
+    }
 };
 
 // insertExtendedLine with the layouts of `lines` given; tells in `inserted`
@@ -192,7 +196,7 @@ bool insertedNetChargesMoveTheNetAmounts(const QuoteLines& lines, const Inserted
             if (contains(lines[i], "Net Charges")) return false;
         }
         for (std::size_t i = at + 1; i < lines.size(); ++i) {
-            if (contains(lines[i], "Net Charges")) return false;
+            if (!inserted.holds(i) && contains(lines[i], "Net Charges")) return false;
             if (isAmountLine(lines[i])) return true;
         }
         return false;
