@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "FuzzInput.h"
 #include "model/MoneyAmount.h"
 #include "quote/FeaturePrice.h"
 #include "quote/LineAmount.h"
 #include "quote/PriceLineScan.h"
+#include "quote/QuoteLines.h"
 #include "quote/QuoteNotation.h"
 #include "quote/ServiceTotals.h"
 #include "quote/TXT_Config.h"
@@ -24,7 +25,7 @@ namespace {
     __builtin_trap();
 }
 
-void scan(const std::vector<std::string>& lines, bool afterNetCharges, ColumnCount count) {
+void scan(const QuoteLines& lines, bool afterNetCharges, ColumnCount count) {
     const PriceLayout layout = scanPriceLine(lines, afterNetCharges, count);
     if (layout.amountEnd != 0 && layout.amountStart >= layout.amountEnd) fail();
 }
@@ -59,26 +60,25 @@ void readsBack(const std::string& text, const std::string& price, bool formatted
 
 // Each "Extended HWMA" line inserted holds that text whole at column 13, and
 // the price after it.
-void checkInserted(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                   const std::string& price, bool formatted) {
+void checkInserted(const QuoteLines& before, const QuoteLines& after, const std::string& price,
+                   bool formatted) {
     if (after.size() < before.size()) fail();
     std::size_t kept = 0;
-    for (const std::string& line : after) {
+    for (const std::string_view line : after) {
         if (kept < before.size() && line == before[kept]) {
             ++kept;
             continue;
         }
         if (line.rfind("    Overall service order", 0) == 0) continue;
         if (line.compare(0, 25, "            Extended HWMA") != 0) fail();
-        const std::string rest = line.size() > 25 ? line.substr(25) : std::string();
+        const std::string rest(line.size() > 25 ? line.substr(25) : std::string_view());
         if (!isBlankText(rest) && !isBlankText(price)) readsBack(rest, price, formatted);
     }
     if (kept != before.size()) fail();
 }
 
-void insertTotals(std::vector<std::string>& lines, const std::string& price, bool formatted,
-                  ColumnCount count) {
-    const std::vector<std::string> before = lines;
+void insertTotals(QuoteLines& lines, const std::string& price, bool formatted, ColumnCount count) {
+    const QuoteLines before = lines;
     if (!insertExtendedLine(lines, "Overall System Order", price, count).ok() && lines != before) {
         fail();
     }
@@ -149,14 +149,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quote.systems().empty() || choice == 0
             ? choice
             : static_cast<std::uint32_t>(quote.systems()[choice % quote.systems().size()]->id());
-    const std::vector<std::string> detailBefore = quote.findOrAddSystem(systemNumber).rest;
+    const QuoteLines detailBefore = quote.findOrAddSystem(systemNumber).rest;
     const Result<bool> placed = setFeaturePrice(quote, systemNumber, feature, price, form.count);
-    const std::vector<std::string>& detailAfter = quote.findOrAddSystem(systemNumber).rest;
+    const QuoteLines& detailAfter = quote.findOrAddSystem(systemNumber).rest;
     if (detailAfter.size() != detailBefore.size()) fuzz::fail();
     for (std::size_t i = 0; i < detailBefore.size(); ++i) {
         if (detailAfter[i] == detailBefore[i]) continue;
         if (!placed.value || price.find('\n') != std::string::npos) fuzz::fail();
-        fuzz::checkFeatureLine(detailBefore[i], detailAfter[i], price, formatted);
+        fuzz::checkFeatureLine(std::string(detailBefore[i]), std::string(detailAfter[i]), price,
+                               formatted);
     }
     for (const auto& system : quote.systems())
         fuzz::insertTotals(system->totals, price, formatted, form.count);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "model/MoneyAmount.h"
 #include "quote/LineAmount.h"
@@ -34,8 +35,9 @@ bool isBlank(const std::string& text) {
 }
 
 // Writes the price over the "N/C" that begins at byte `at`.
-void placePrice(std::string& line, std::size_t at, const std::string& priceText,
-                ColumnCount count) {
+std::string placePrice(std::string_view printed, std::size_t at, const std::string& priceText,
+                       ColumnCount count) {
+    std::string line(printed);
     // A line read as bytes keeps the CR of a CR LF line end; it stays last,
     // after the price, and is not written over.
     const bool carriageReturn = !line.empty() && line.back() == '\r';
@@ -74,8 +76,8 @@ void placePrice(std::string& line, std::size_t at, const std::string& priceText,
     } else {
         placed += " " + after.substr(leading);
     }
-    line = placed;
-    if (carriageReturn) line.push_back('\r');
+    if (carriageReturn) placed.push_back('\r');
+    return placed;
 }
 
 }  // namespace
@@ -90,14 +92,16 @@ Result<bool> setFeaturePrice(TXT_Config& quote, std::uint32_t systemNumber,
 
     bool inSection = false;
     bool seen = false;
-    for (std::string& line : system.rest) {
+    QuoteLines& detail = system.rest;
+    for (std::size_t i = 0; i < detail.size(); ++i) {
+        const std::string_view line = detail[i];
         inSection = inSection || isServiceStart(line);
         if (!inSection || !wordIs(line, 1, key)) continue;
         seen = true;
         const std::size_t at = line.find(kNoCharge);
-        if (at == std::string::npos) continue;
+        if (at == std::string_view::npos) continue;
         result.value = true;
-        placePrice(line, at, priceText, count);
+        detail.replace(i, placePrice(line, at, priceText, count));
     }
     if (result.value) return result;
     if (!inSection) {

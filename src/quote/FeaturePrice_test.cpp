@@ -10,7 +10,7 @@
 namespace rovezizi {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = QuoteLines;
 
 const std::string kFeatureLine = "0021  Maintenance service            N/C";
 
@@ -18,7 +18,7 @@ const std::string kFeatureLine = "0021  Maintenance service            N/C";
 TXT_Config quoteWith(const Lines& detail) {
     TXT_Config quote;
     quote.addLine("System 1 Hardware Configuration");
-    for (const std::string& line : detail) quote.addLine(line);
+    for (const std::string_view line : detail) quote.addLine(line);
     return quote;
 }
 

@@ -7,8 +7,7 @@
 
 namespace rovezizi {
 
-PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCharges,
-                          ColumnCount count) {
+PriceLayout scanPriceLine(const QuoteLines& lines, bool afterNetCharges, ColumnCount count) {
     PriceLayout found;
     bool netSeen = false;
     // The currency text kept across amount lines, with the column it stood
@@ -20,8 +19,9 @@ PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCh
     // A quote that prints no decimals lines up with its first amount line.
     bool firstTaken = false;
     PriceLayout first;
-    for (const std::string& line : lines) {
-        if (afterNetCharges && !netSeen) netSeen = line.find("Net Charges") != std::string::npos;
+    for (const std::string_view line : lines) {
+        if (afterNetCharges && !netSeen)
+            netSeen = line.find("Net Charges") != std::string_view::npos;
         if (!isAmountLine(line) || (afterNetCharges && !netSeen)) continue;
 
         found.lineLength = columnsOf(line, count);
@@ -48,12 +48,12 @@ PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCh
             if (!amount.currency.empty()) {
                 kept = amount.currency;
                 keptColumn = column(amount.currencyBegin);
-                keptGap = amount.glued
-                              ? 0
-                              : columnsOf(std::string_view(line).substr(
-                                              amount.currencyBegin + kept.size(),
-                                              amount.begin - amount.currencyBegin - kept.size()),
-                                          count);
+                keptGap =
+                    amount.glued
+                        ? 0
+                        : columnsOf(line.substr(amount.currencyBegin + kept.size(),
+                                                amount.begin - amount.currencyBegin - kept.size()),
+                                    count);
             }
             found.currency = kept;
             found.currencyGap = keptGap;

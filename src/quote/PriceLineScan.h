@@ -3,8 +3,8 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
+#include "quote/QuoteLines.h"
 #include "quote/TextColumns.h"
 
 namespace rovezizi {
@@ -49,7 +49,7 @@ struct PriceLayout {
 // gives the layout (with `decimal` empty). A currency read on an earlier
 // line stays, with its column, for a later line that shows none. Never
 // changes the lines.
-PriceLayout scanPriceLine(const std::vector<std::string>& lines, bool afterNetCharges,
+PriceLayout scanPriceLine(const QuoteLines& lines, bool afterNetCharges,
                           ColumnCount count = ColumnCount::bytes);
 
 }  // namespace rovezizi

@@ -24,7 +24,7 @@ struct Layout {
     bool glued;
 };
 
-Layout scan(const std::vector<std::string>& lines, bool afterNetCharges) {
+Layout scan(const QuoteLines& lines, bool afterNetCharges) {
     const PriceLayout got = scanPriceLine(lines, afterNetCharges);
     return {got.currency,       got.thousand,  got.decimal,     got.lineLength,
             got.currencyColumn, got.amountEnd, got.hasThousand, got.glued};
@@ -44,7 +44,7 @@ void expectLayout(const Layout& got, const Layout& want, const std::string& name
 TEST(PriceLineScan, ReadsTheLayoutOfTheFirstAmountWithDecimals) {
     struct Case {
         std::string name;
-        std::vector<std::string> lines;
+        QuoteLines lines;
         bool afterNetCharges;
         Layout want;
     };
@@ -114,7 +114,7 @@ TEST(PriceLineScan, ReadsTheLayoutOfTheFirstAmountWithDecimals) {
 TEST(PriceLineScan, CurrencyOfAnEarlierLineKeepsItsColumn) {
     struct Case {
         std::string name;
-        std::vector<std::string> lines;
+        QuoteLines lines;
         Layout want;
     };
     const Case cases[] = {
@@ -132,7 +132,7 @@ TEST(PriceLineScan, CurrencyOfAnEarlierLineKeepsItsColumn) {
 }
 
 TEST(PriceLineScan, TheLayoutComesWhole) {
-    const std::vector<std::string> lines = {"Net Charges", "Purchase      1.234,56 EUR"};
+    const QuoteLines lines = {"Net Charges", "Purchase      1.234,56 EUR"};
     const PriceLayout layout = scanPriceLine(lines, true);
     EXPECT_EQ(layout.decimal, ",");
     EXPECT_EQ(layout.amountEnd, 23u);
@@ -145,7 +145,7 @@ TEST(PriceLineScan, HostileLines) {
     const std::string bytes = "Purchase\0\x80  1.234,56 \xe2\x82\xac"s;
     const std::string blanks = test::longText(10'000'000, ' ');
     const std::string noBlanks = "Purchase" + test::longText(10'000'000, '9') + ",5";
-    const std::vector<std::string> lines = {"Net Charges", blanks, noBlanks, huge, bytes};
+    const QuoteLines lines = {"Net Charges", blanks, noBlanks, huge, bytes};
 
     Layout got = scan(lines, true);
     expectLayout(got, {"EUR", ".", ",", huge.size(), huge.size() - 2, huge.size() - 3, true, false},

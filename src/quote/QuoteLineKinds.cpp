@@ -23,6 +23,9 @@ bool isDetailHeading(std::string_view line) {
 }
 
 bool isServiceStart(std::string_view line) {
+    // Every detail line is asked; most hold no "Initial" at all, and a search
+    // for it is far cheaper than walking to word 4.
+    if (line.find("Initial") == std::string_view::npos) return false;
     return (wordIs(line, 1, "Initial") && wordIs(line, 2, "Service")) ||
            (wordIs(line, 4, "Initial") && wordIs(line, 5, "Service"));
 }

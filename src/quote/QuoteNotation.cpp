@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "job/ErrorTexts.h"
 #include "model/MoneyAmount.h"
@@ -58,18 +59,17 @@ struct Learning {
 
 }  // namespace
 
-Result<LearntNotation> learnNotation(const std::vector<std::string>& lines,
-                                     const CurrencyConventions& record) {
+Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record) {
     std::vector<SeenAmount> afterNet;
     std::vector<SeenAmount> others;
     bool netSeen = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        netSeen = netSeen || line.find("Net Charges") != std::string::npos;
+        const std::string_view line = lines[i];
+        netSeen = netSeen || line.find("Net Charges") != std::string_view::npos;
         if (!isAmountLine(line)) continue;
         LineAmount amount = findLineAmount(line);
         if (!amount.found) continue;
-        std::string text = line.substr(amount.begin, amount.end - amount.begin);
+        std::string text(line.substr(amount.begin, amount.end - amount.begin));
         (netSeen ? afterNet : others).push_back({i + 1, std::move(text), std::move(amount)});
     }
     afterNet.insert(afterNet.end(), others.begin(), others.end());

@@ -2,9 +2,9 @@
 #define ROVEZIZI_QUOTE_QUOTENOTATION_H
 
 #include <string>
-#include <vector>
 
 #include "platform/Status.h"
+#include "quote/QuoteLines.h"
 #include "quote/TXT_Config.h"
 #include "quote/TextColumns.h"
 
@@ -42,8 +42,7 @@ struct LearntNotation {
 // any mark (3060) tells nothing. An amount such as 3.400 alone is decided by
 // the others, then by `record`; when neither decides, the failure names the
 // first such line and its amount. Reads the lines only.
-Result<LearntNotation> learnNotation(const std::vector<std::string>& lines,
-                                     const CurrencyConventions& record);
+Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record);
 
 // `value` in `notation` with two decimals (none when its decimal mark is
 // empty or blank), rounded half up as formatAmount rounds; a negative value

@@ -8,7 +8,7 @@
 namespace rovezizi {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = QuoteLines;
 
 TEST(QuoteNotation, LearntFromAllAmountsOfTheSummary) {
     struct Case {

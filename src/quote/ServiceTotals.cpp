@@ -1,12 +1,15 @@
 #include "quote/ServiceTotals.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "model/MoneyAmount.h"
 #include "quote/LineAmount.h"
 #include "quote/PriceLineScan.h"
+#include "quote/QuoteLineKinds.h"
 
 namespace rovezizi {
 
@@ -21,8 +24,8 @@ constexpr std::size_t kExtendedColumn = 13;
 constexpr std::size_t kAfterExtended = kExtendedColumn + 13;
 constexpr std::size_t kMovedColumn = kAfterExtended + 1;
 
-bool contains(const std::string& line, const std::string& text) {
-    return line.find(text) != std::string::npos;
+bool contains(std::string_view line, std::string_view text) {
+    return line.find(text) != std::string_view::npos;
 }
 
 // A line of `length` blank columns with texts at columns that do not
@@ -105,8 +108,8 @@ std::string extendedLine(const PriceLayout& layout, const std::string& price, Co
     return line.finish();
 }
 
-void insertAfter(std::vector<std::string>& lines, std::size_t index, std::string line) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index + 1), std::move(line));
+void insertAfter(QuoteLines& lines, std::size_t index, std::string line) {
+    lines.insert(index + 1, std::move(line));
 }
 
 // `text` made `columns` columns long: cut, or filled with blanks.
@@ -116,16 +119,38 @@ std::string sizedTo(const std::string& text, std::size_t columns) {
     return sized;
 }
 
-}  // namespace
+// The amount layouts of a line list: of its first amount lines, and of those
+// after "Net Charges".
+struct ListLayouts {
+    PriceLayout any;
+    PriceLayout afterNet;
+};
 
-Status insertExtendedLine(std::vector<std::string>& lines, const std::string& sectionName,
-                          const std::string& priceText, ColumnCount count) {
+ListLayouts layoutsOf(const QuoteLines& lines, ColumnCount count) {
+    return {scanPriceLine(lines, false, count), scanPriceLine(lines, true, count)};
+}
+
+// Where the lines of one section went, in the order inserted.
+struct InsertedLines {
+    std::array<std::size_t, 3> at{};
+    std::size_t count = 0;
+
+    void add(std::size_t index) { at[count++] = index; }
+    bool holds(std::size_t index) const {
+        return std::find(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(count), index) !=
+               at.begin() + static_cast<std::ptrdiff_t>(count);
+    }
+};
+
+// insertExtendedLine with the layouts of `lines` given; tells in `inserted`
+// where the new lines went.
+Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
+                         const std::string& priceText, const ListLayouts& layouts,
+                         ColumnCount count, InsertedLines& inserted) {
     // Only the service totals get the net line, and only while no line
     // naming the overall order comes between their two separators.
     bool netLineWanted = contains(sectionName, "Section");
-    const PriceLayout layoutA = scanPriceLine(lines, false, count);
-    const PriceLayout layoutB = scanPriceLine(lines, true, count);
-    const std::string price = layoutB.showsNoGroups ? dropThousands(priceText) : priceText;
+    const std::string price = layouts.afterNet.showsNoGroups ? dropThousands(priceText) : priceText;
 
     bool headingFound = false;
     bool written = false;
@@ -135,17 +160,22 @@ Status insertExtendedLine(std::vector<std::string>& lines, const std::string& se
         if (written && contains(lines[i], "Overall")) netLineWanted = false;
         if (!headingFound || !contains(lines[i], kSeparator)) continue;
         if (!written) {
-            std::string first = extendedLine(layoutA, price, count);
+            std::string first = extendedLine(layouts.any, price, count);
             firstLength = columnsOf(first, count);
             insertAfter(lines, i, std::move(first));
+            inserted.add(i + 1);
             written = true;
             if (!netLineWanted) break;
             // Go on after the inserted line and the line below it.
             i += 2;
             continue;
         }
-        insertAfter(lines, i, extendedLine(layoutB, price, count));
-        if (netLineWanted) insertAfter(lines, i + 1, sizedTo(kOverallService, firstLength));
+        insertAfter(lines, i, extendedLine(layouts.afterNet, price, count));
+        inserted.add(i + 1);
+        if (netLineWanted) {
+            insertAfter(lines, i + 1, sizedTo(kOverallService, firstLength));
+            inserted.add(i + 2);
+        }
         break;
     }
     if (written) return Status();
@@ -154,11 +184,47 @@ Status insertExtendedLine(std::vector<std::string>& lines, const std::string& se
                                : "Section '" + sectionName + "' not found");
 }
 
-Status setServiceTotals(std::vector<std::string>& lines, const std::string& priceText,
-                        ColumnCount count) {
-    Status status = insertExtendedLine(lines, "Service Section Totals", priceText, count);
+// True when the lines inserted change which amount lines come after the
+// list's first "Net Charges": one of them holds the first "Net Charges" now,
+// and an amount line stands between it and the one that was first (or,
+// when there was none, anywhere after it).
+bool insertedNetChargesMoveTheNetAmounts(const QuoteLines& lines, const InsertedLines& inserted) {
+    for (std::size_t n = 0; n < inserted.count; ++n) {
+        const std::size_t at = inserted.at[n];
+        if (!contains(lines[at], "Net Charges")) continue;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (contains(lines[i], "Net Charges")) return false;
+        }
+        for (std::size_t i = at + 1; i < lines.size(); ++i) {
+            if (!inserted.holds(i) && contains(lines[i], "Net Charges")) return false;
+            if (isAmountLine(lines[i])) return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+Status insertExtendedLine(QuoteLines& lines, const std::string& sectionName,
+                          const std::string& priceText, ColumnCount count) {
+    InsertedLines inserted;
+    return insertWithLayouts(lines, sectionName, priceText, layoutsOf(lines, count), count,
+                             inserted);
+}
+
+Status setServiceTotals(QuoteLines& lines, const std::string& priceText, ColumnCount count) {
+    ListLayouts layouts = layoutsOf(lines, count);
+    InsertedLines inserted;
+    Status status =
+        insertWithLayouts(lines, "Service Section Totals", priceText, layouts, count, inserted);
     if (!status.ok()) return status;
-    return insertExtendedLine(lines, "Overall System Order", priceText, count);
+    // The lines just inserted are no amount lines, so the layouts stand for
+    // the second section too, unless their "Net Charges" changes which amount
+    // lines follow it.
+    if (insertedNetChargesMoveTheNetAmounts(lines, inserted)) layouts = layoutsOf(lines, count);
+    InsertedLines overall;
+    return insertWithLayouts(lines, "Overall System Order", priceText, layouts, count, overall);
 }
 
 }  // namespace rovezizi

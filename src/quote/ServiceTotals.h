@@ -2,9 +2,9 @@
 #define ROVEZIZI_QUOTE_SERVICETOTALS_H
 
 #include <string>
-#include <vector>
 
 #include "platform/Status.h"
+#include "quote/QuoteLines.h"
 #include "quote/TextColumns.h"
 
 namespace rovezizi {
@@ -31,14 +31,14 @@ namespace rovezizi {
 //
 // Fails, with `lines` unchanged and a text saying why, when the section or
 // its separator line is missing. Never writes any log line.
-Status insertExtendedLine(std::vector<std::string>& lines, const std::string& sectionName,
+Status insertExtendedLine(QuoteLines& lines, const std::string& sectionName,
                           const std::string& priceText, ColumnCount count = ColumnCount::bytes);
 
 // The "Service Section Totals" section, then, only when that succeeded, the
 // "Overall System Order" section of `lines` get their "Extended HWMA" lines
 // (insertExtendedLine). Fails when either did; lines inserted for the first
 // section stay when the second fails.
-Status setServiceTotals(std::vector<std::string>& lines, const std::string& priceText,
+Status setServiceTotals(QuoteLines& lines, const std::string& priceText,
                         ColumnCount count = ColumnCount::bytes);
 
 }  // namespace rovezizi

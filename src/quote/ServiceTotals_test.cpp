@@ -10,7 +10,7 @@
 namespace rovezizi {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = QuoteLines;
 
 const std::string kRule = "____________________________________";  // 36 underscores
 const std::string kServiceHeading = "            Service Section Totals";
@@ -179,6 +179,23 @@ TEST(ServiceTotals, TheServiceTotalsStayWhenTheOverallOrderFails) {
     EXPECT_EQ(status.text(), "Section 'Overall System Order' not found");
     EXPECT_EQ(lines, (Lines{kServiceHeading, amount, kRule,
                             "            Extended HWMA       567,89 EUR"}));
+}
+
+// A summary whose only "Net Charges" is the net line put under the service
+// totals: the amounts after it, printed without digit groups, drop the
+// groups of the price in the overall order's line, as they would had the
+// summary printed it.
+TEST(ServiceTotals, TheNetLineInsertedCountsForTheOverallOrder) {
+    const std::string listAmount = "Purchase                      1.234,56 EUR";
+    const std::string orderAmount = "Purchase                       5678,90 EUR";
+    Lines lines = {kServiceHeading, listAmount,      kRule, "Purchase",
+                   kRule,           kOverallHeading, kRule, orderAmount};
+    ASSERT_TRUE(setServiceTotals(lines, "1.234,00").ok());
+    EXPECT_EQ(lines, (Lines{kServiceHeading, listAmount, kRule,
+                            "            Extended HWMA     1.234,00 EUR", "Purchase", kRule,
+                            "            Extended HWMA",
+                            "    Overall service order (Net Charges)   ", kOverallHeading, kRule,
+                            "            Extended HWMA      1234,00 EUR", orderAmount}));
 }
 
 // Nothing written overlaps: a currency before the amount stays at its column

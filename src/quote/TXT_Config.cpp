@@ -7,23 +7,9 @@
 
 namespace rovezizi {
 
-namespace {
-
-bool writeLines(std::ostream& out, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        out.put('\n');
-        out.flush();
-        if (!out) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 TXT_Config::TXT_Config() : HwmaItem(0, 1, std::string(), std::string()) {}
 
-void TXT_Config::addLine(const std::string& line) {
+void TXT_Config::addLine(std::string_view line) {
     const std::uint32_t number = systemHeadingNumber(line);
     if (number != 0) currentSystem = number;
     if (currentSystem == 0) {
@@ -35,6 +21,7 @@ void TXT_Config::addLine(const std::string& line) {
         currency = std::move(layout.currency);
         thousand = std::move(layout.thousand);
         decimal = std::move(layout.decimal);
+        summaries.shrink();
     }
     TXT_System& system = findOrAddSystem(currentSystem);
     // A system's summary lines come before its first detail heading.
@@ -48,6 +35,12 @@ void TXT_Config::addLine(const std::string& line) {
 TXT_System& TXT_Config::findOrAddSystem(std::uint32_t number) {
     const auto found = byNumber_.find(number);
     if (found != byNumber_.end()) return *found->second;
+    // The quote lists its systems one after the other: the one before gives
+    // back its spare room, once, as the next one starts.
+    if (!systems_.empty()) {
+        systems_.back()->totals.shrink();
+        systems_.back()->rest.shrink();
+    }
     systems_.push_back(std::make_unique<TXT_System>(number));
     byNumber_.emplace(number, systems_.back().get());
     return *systems_.back();
@@ -64,18 +57,18 @@ void TXT_Config::setCountry(const std::string& code) {
 bool TXT_Config::hasNotFoundPrices() const {
     for (const auto& system : systems_) {
         bool inSection = false;
-        for (const std::string& line : system->rest) {
+        for (const std::string_view line : system->rest) {
             inSection = inSection || isServiceStart(line);
-            if (inSection && line.find("Not found") != std::string::npos) return true;
+            if (inSection && line.find("Not found") != std::string_view::npos) return true;
         }
     }
     return false;
 }
 
 bool TXT_Config::writeTextQuote(std::ostream& out) const {
-    if (!writeLines(out, summaries)) return false;
+    if (!summaries.writeTo(out)) return false;
     for (const auto& system : systems_) {
-        if (!writeLines(out, system->totals) || !writeLines(out, system->rest)) return false;
+        if (!system->totals.writeTo(out) || !system->rest.writeTo(out)) return false;
     }
     return true;
 }

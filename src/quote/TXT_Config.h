@@ -5,10 +5,12 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "model/HwmaItem.h"
+#include "quote/QuoteLines.h"
 #include "quote/TXT_System.h"
 
 namespace rovezizi {
@@ -36,14 +38,14 @@ public:
     // Number of the system whose heading was routed last; 0 before the first.
     std::uint32_t currentSystem = 0;
     // The lines before the first system heading, in order.
-    std::vector<std::string> summaries;
+    QuoteLines summaries;
 
     // Routes one line of the quote (without its line end): before the first
     // system heading to `summaries`; after it to the system last named, to its
     // `totals` until its detail heading opens its `rest`. When the first
     // system heading arrives, the currency conventions are read from the
     // amount lines after "Net Charges" in `summaries`. Every line is kept.
-    void addLine(const std::string& line);
+    void addLine(std::string_view line);
 
     // The system numbered `number`; created empty and appended when the quote
     // has none yet. The reference stays valid as long as the quote lives.

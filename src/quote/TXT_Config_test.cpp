@@ -12,10 +12,10 @@
 namespace rovezizi {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = QuoteLines;
 
 void addAll(TXT_Config& quote, const Lines& lines) {
-    for (const std::string& line : lines) quote.addLine(line);
+    for (const std::string_view line : lines) quote.addLine(line);
 }
 
 std::vector<std::uint32_t> numbersOf(const TXT_Config& quote) {

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "model/HwmaItem.h"
+#include "quote/QuoteLines.h"
 
 namespace rovezizi {
 
@@ -19,9 +19,9 @@ public:
     explicit TXT_System(std::uint32_t number);
 
     // The system's summary: every line routed to it before its detail heading.
-    std::vector<std::string> totals;
+    QuoteLines totals;
     // The system's detail: from its detail heading on.
-    std::vector<std::string> rest;
+    QuoteLines rest;
 };
 
 }  // namespace rovezizi

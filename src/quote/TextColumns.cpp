@@ -41,8 +41,8 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-void ColumnCountCheck::add(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+void ColumnCountCheck::add(const QuoteLines& lines) {
+    for (const std::string_view line : lines) {
         for (std::size_t at = 0; valid_ && at < line.size();) {
             const std::size_t length = sequenceLength(line, at);
             valid_ = length != 0;
@@ -57,7 +57,7 @@ ColumnCount ColumnCountCheck::count() const {
     return valid_ && multibyte_ ? ColumnCount::utf8Characters : ColumnCount::bytes;
 }
 
-ColumnCount columnCountOf(const std::vector<std::string>& lines) {
+ColumnCount columnCountOf(const QuoteLines& lines) {
     ColumnCountCheck check;
     check.add(lines);
     return check.count();

@@ -2,9 +2,9 @@
 #define ROVEZIZI_QUOTE_TEXTCOLUMNS_H
 
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "quote/QuoteLines.h"
 
 namespace rovezizi {
 
@@ -18,7 +18,7 @@ enum class ColumnCount { bytes, utf8Characters };
 // sequence, bytes otherwise. Reads the lines only.
 class ColumnCountCheck {
 public:
-    void add(const std::vector<std::string>& lines);
+    void add(const QuoteLines& lines);
     ColumnCount count() const;
 
 private:
@@ -27,7 +27,7 @@ private:
 };
 
 // The count for a quote made of `lines` alone (ColumnCountCheck).
-ColumnCount columnCountOf(const std::vector<std::string>& lines);
+ColumnCount columnCountOf(const QuoteLines& lines);
 
 // The number of columns `text` takes. In UTF-8 every byte that does not
 // continue a sequence starts a column.

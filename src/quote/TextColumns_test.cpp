@@ -10,7 +10,7 @@ namespace {
 
 TEST(TextColumns, AQuoteIsUTF8WhenAllOfItIsAndItHoldsAMultibyteCharacter) {
     struct Case {
-        std::vector<std::string> lines;
+        QuoteLines lines;
         ColumnCount want;
     };
     const Case cases[] = {
