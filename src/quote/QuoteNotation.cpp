@@ -143,7 +143,7 @@ Result<QuoteForm> quoteFormOf(const TXT_Config& quote, const CurrencyConventions
         return form;
     }
     form.value.notation = learnt.value.notation;
-    if (quote.country.find("SE") != std::string::npos) form.value.notation = {"", ".", false};
+    if (quote.countryFixesNotation()) form.value.notation = {quote.decimal, quote.thousand, false};
     ColumnCountCheck columns;
     columns.add(quote.summaries);
     for (const auto& system : quote.systems()) {

@@ -48,10 +48,14 @@ TXT_System& TXT_Config::findOrAddSystem(std::uint32_t number) {
 
 void TXT_Config::setCountry(const std::string& code) {
     country = code;
-    if (country.find("SE") != std::string::npos) {
+    if (countryFixesNotation()) {
         decimal.clear();
         thousand = ".";
     }
+}
+
+bool TXT_Config::countryFixesNotation() const {
+    return country.find("SE") != std::string::npos;
 }
 
 bool TXT_Config::hasNotFoundPrices() const {

@@ -58,6 +58,11 @@ public:
     // whole amounts grouped by "." (`decimal` empty, `thousand` ".").
     void setCountry(const std::string& code);
 
+    // True when the country's rule replaces the notation of the quote's own
+    // amounts (a code containing "SE"); `decimal` and `thousand` then hold
+    // the rule's separators.
+    bool countryFixesNotation() const;
+
     // True when a system's service products section (from its first service
     // products start to the end of its `rest`) contains "Not found".
     // Summaries and lines before the section are never searched.
