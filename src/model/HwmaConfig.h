@@ -14,6 +14,16 @@
 
 namespace rovezizi {
 
+// What the model keeps of each product read from a product text.
+enum class ProductDetail {
+    // The product with all its fields and features.
+    whole,
+    // Only what the product adds to its system's totals, not-found count and
+    // maintenance feature (HwmaSystem::addProductSums): all the quote update
+    // needs when no class dump or pricing exception line is logged.
+    systemSums,
+};
+
 // The priced configuration: its currency conventions and country, copies of
 // the records that come before the first system, and the systems it owns, in
 // file order. Totals are never stored; each request sums them from the
@@ -68,9 +78,11 @@ public:
     // - Inside a system (systemFor(systemNumber), created when new) the
     //   system record sets the system's name (type and model) and
     //   description, and an "EMA" text record that has the key "product"
-    //   adds a product read from its text; any other record is not kept.
+    //   adds a product read from its text (with `detail` systemSums only to
+    //   the system's sums); any other record is not kept.
     // Gives true when the record was kept.
-    bool addRecord(const ConfigRecord& record, std::int32_t systemNumber);
+    bool addRecord(const ConfigRecord& record, std::int32_t systemNumber,
+                   ProductDetail detail = ProductDetail::whole);
 
     // Appends the configuration's line of the class dump and the lines of
     // its systems.

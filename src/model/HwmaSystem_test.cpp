@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace rovezizi {
@@ -49,6 +51,39 @@ TEST(HwmaSystemTest, TotalsSumEveryProductWhateverTheQuantity) {
         EXPECT_DOUBLE_EQ(system.wsuTotal(), 52.0) << qty;
     }
     EXPECT_DOUBLE_EQ(HwmaSystem(2).hwmaTotal(), 0.0);
+}
+
+// A product taken for its sums counts as if it were kept: the same totals to
+// the last bit, the same not-found count and maintenance feature, before the
+// products held; it is not listed.
+TEST(HwmaSystemTest, ProductsTakenForTheirSumsCountAsIfKept) {
+    const char* const texts[] = {
+        "product=TM9-000;;;;;1;4;;;0.1;0.7^feature=F1;3;0.1^feature=F2;1;NF^feature=F1;2;9^",
+        "product=4711-K2B;;5309-M14-0021;;;;3;;;10.01M;NA^feature=F3;7;0.3^",
+        "product=TM8-000;;;;;2;5;;;NF;0.3^",
+        "product=TM8-000;;S2;;;0;9;;;1.1A;2.2^feature=F4;1;33.33Y^",
+    };
+    HwmaSystem kept(1);
+    for (const char* text : texts) kept.addProduct().parseProductText(text);
+    for (std::size_t summed = 0; summed <= std::size(texts); ++summed) {
+        HwmaSystem system(1);
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            HwmaProduct product;
+            product.parseProductText(texts[i]);
+            if (i < summed) {
+                system.addProductSums(product);
+            } else {
+                system.addProduct() = product;
+            }
+        }
+        EXPECT_EQ(system.products().size(), std::size(texts) - summed);
+        EXPECT_EQ(system.hwmaTotal(), kept.hwmaTotal()) << summed;
+        EXPECT_EQ(system.wsuTotal(), kept.wsuTotal()) << summed;
+        EXPECT_EQ(system.notFoundCount(), 2u) << summed;
+        EXPECT_EQ(system.maintenanceFeature(), "5309-M14-0021") << summed;
+    }
+    EXPECT_EQ(HwmaSystem(2).maintenanceFeature(), "");
+    EXPECT_EQ(HwmaSystem(2).notFoundCount(), 0u);
 }
 
 TEST(HwmaSystemTest, DumpShowsTheSystemLineThenItsProducts) {
