@@ -94,8 +94,8 @@ bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber
         system.addProduct().parseProductText(text);
     } else {
         HwmaProduct product;
-        product.parseProductText(text);
-        system.addProductSums(product);
+        featureSums_.read(product.parseProductFields(text) ? text : std::string_view());
+        system.addProductSums(product, featureSums_);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/FeatureSums.h"
 #include "model/HwmaItem.h"
 #include "model/HwmaSystem.h"
 #include "records/ConfigRecord.h"
@@ -94,6 +95,9 @@ private:
 
     double total(std::int32_t systemNumber, double (HwmaSystem::*systemTotal)() const) const;
 
+    // The features of the product read for its sums alone, reused product
+    // after product.
+    FeatureSums featureSums_;
     std::vector<ConfigRecord> headers_;
     std::vector<std::unique_ptr<HwmaSystem>> systems_;
     std::unordered_map<std::int32_t, HwmaSystem*> systemByNumber_;

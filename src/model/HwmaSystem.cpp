@@ -28,11 +28,11 @@ std::size_t notFoundIn(const HwmaProduct& product) {
 
 }  // namespace
 
-void HwmaSystem::addProductSums(const HwmaProduct& product) {
+void HwmaSystem::addProductSums(const HwmaProduct& product, const FeatureSums& features) {
     // The same additions, in the same order, as the totals of kept products.
-    sums_.hwma += product.hwmaTotal();
+    sums_.hwma += product.hwmaTotal(features);
     sums_.wsu += product.wsuTotal();
-    sums_.notFound += notFoundIn(product);
+    sums_.notFound += (product.hwma == kNotFound ? 1 : 0) + features.notFoundCount();
     if (sums_.maintenanceFeature.empty()) sums_.maintenanceFeature = product.hwmaFeature;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FeatureSums.h"
 #include "model/HwmaItem.h"
 #include "model/HwmaProduct.h"
 
@@ -35,10 +36,11 @@ public:
     // reference stays valid until the next product is added.
     HwmaProduct& addProduct();
 
-    // Takes `product` into the system's totals, not-found count and
-    // maintenance feature, exactly as if it were added and kept, without
-    // keeping it: products() does not show it, nor does the class dump.
-    void addProductSums(const HwmaProduct& product);
+    // Takes `product`, with `features` in place of its own, into the
+    // system's totals, not-found count and maintenance feature, exactly as
+    // if it were added and kept with those features, without keeping it:
+    // products() does not show it, nor does the class dump.
+    void addProductSums(const HwmaProduct& product, const FeatureSums& features);
 
     // Gives back the room kept for products not added yet; a product added
     // later still finds room.
