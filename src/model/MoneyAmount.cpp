@@ -157,7 +157,7 @@ std::string normalizeAmount(const std::string& text) {
 bool isNormalAmount(std::string_view text) {
     // Without "!" nothing is trimmed; without "," a period stays the decimal
     // point and nothing is grouped.
-    return text.find_first_of(",!") == std::string_view::npos;
+    return std::none_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '!'; });
 }
 
 std::string dropThousands(const std::string& amount) {
