@@ -22,7 +22,7 @@ int checkEligibility(JobState& job, const char* fileName) {
     frame.enter("Pemx_HWMA::containsHWMA_Data(" + quotedName(fileName) + ") entry.\n");
 
     bool checkFailed = false;
-    EligibilityRules rules;
+    EligibilityRules rules(SystemsCounted::upToTwo);
     std::ifstream input;
     if (job.openInput(fileName, input)) {
         ConfigRecord record;
