@@ -22,8 +22,7 @@ std::string systemName(std::int32_t system) {
 
 }  // namespace
 
-bool EligibilityRules::take(const ConfigRecord& record, int type) {
-    if (failed_) return false;
+bool EligibilityRules::takeRuled(const ConfigRecord& record, int type) {
     switch (type) {
         case 0:
             country_ = HeaderRecord(record).countryCode();

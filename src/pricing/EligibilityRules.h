@@ -44,8 +44,12 @@ public:
     // Applies the rules to `record`, whose type code is `type`, in file
     // order. Gives false when the record fails the check (a header of a
     // country without maintenance prices, a section of an upgrade kind): the
-    // check stops reading there. Once false, it stays false.
-    bool take(const ConfigRecord& record, int type);
+    // check stops reading there. Once false, it stays false. Inline for the
+    // records of the many types that no rule reads, met on nearly every line.
+    bool take(const ConfigRecord& record, int type) {
+        if (failed_) return false;
+        return !isRuled(type) || takeRuled(record, type);
+    }
 
     // The check's answer for the records taken so far: 1 for products of
     // exactly one system, 0 otherwise.
@@ -66,6 +70,14 @@ public:
     std::int32_t systemWithProducts(std::size_t index) const { return firstSystems_[index]; }
 
 private:
+    // The types a rule reads: header 00, section 01, text 06 and system 07.
+    static bool isRuled(int type) {
+        return static_cast<unsigned>(type) <= 7 &&
+               ((0xC3U >> static_cast<unsigned>(type)) & 1U) != 0;
+    }
+    // take() for a record of a ruled type.
+    bool takeRuled(const ConfigRecord& record, int type);
+
     std::size_t countLimit_;
     bool failed_ = false;
     EligibilityReason failedBy_ = EligibilityReason::eligible;
