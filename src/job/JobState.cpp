@@ -58,6 +58,13 @@ bool JobState::openOutput(JobOutput& output) {
     return opened.ok();
 }
 
+bool JobState::readRecord(std::istream& input, ConfigRecord& record) {
+    const bool good = record.readLine(input, '\n') != 0;
+    if (!good && record.length() == 0) return false;
+    ++recsIn;
+    return true;
+}
+
 bool JobState::checkReadComplete(const std::istream& input, const std::string& fileName) {
     if (!input.bad()) return true;
     setError(errors::unableToRead(fileName));

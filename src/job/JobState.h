@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "job/JobOutput.h"
-#include "records/ConfigRecord.h"
 
 namespace rovezizi {
+
+class ConfigRecord;
 
 // What one job knows about its own run: its record counters, its error text
 // and the file and record operations through which it reads and writes. One
@@ -62,13 +63,7 @@ public:
 
     // Reads the next line into `record` and counts it in recsIn. A last line
     // without a line end is a line. False at end of file or on a read error.
-    // Inline: every job reads every line through it.
-    bool readRecord(std::istream& input, ConfigRecord& record) {
-        const bool good = record.readLine(input, '\n') != 0;
-        if (!good && record.length() == 0) return false;
-        ++recsIn;
-        return true;
-    }
+    bool readRecord(std::istream& input, ConfigRecord& record);
 
     // After a reading loop: a stream that stopped on a read error rather than
     // at the end of the file stores "Unable to read file <name>" and gives false.

@@ -42,13 +42,13 @@ bool EligibilityRules::takeRuled(const ConfigRecord& record, int type) {
         }
         case 6:
             // System numbers only grow: a system already counted is the last.
-            if (systemsWithProducts_ < countLimit_ && lastSystemWithProducts_ != system_ &&
-                isProductTextRecord(record)) {
+            if (lastSystemWithProducts_ != system_ && isProductTextRecord(record)) {
                 if (systemsWithProducts_ < kNamedSystems) {
                     firstSystems_[systemsWithProducts_] = system_;
                 }
                 lastSystemWithProducts_ = system_;
-                ++systemsWithProducts_;
+                // Counted as far as asked: no rule reads texts any more.
+                if (++systemsWithProducts_ == countLimit_) ruledTypes_ &= ~typeBit(6);
             }
             break;
         case 7:
@@ -58,6 +58,12 @@ bool EligibilityRules::takeRuled(const ConfigRecord& record, int type) {
             break;
     }
     return !failed_;
+}
+
+bool EligibilityRules::takeRuledLine(std::string_view line, int type) {
+    line_.assignCounted(0, nullptr);
+    line_.appendText(line.data(), line.size());
+    return takeRuled(line_, type);
 }
 
 EligibilityReason EligibilityRules::reason() const {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "records/ConfigRecord.h"
 
@@ -51,6 +52,13 @@ public:
         return !isRuled(type) || takeRuled(record, type);
     }
 
+    // As take() for a record of the text `line`, for a reader that holds
+    // its lines as views: only a line that a rule reads is made a record.
+    bool take(std::string_view line, int type) {
+        if (failed_) return false;
+        return !isRuled(type) || takeRuledLine(line, type);
+    }
+
     // The check's answer for the records taken so far: 1 for products of
     // exactly one system, 0 otherwise.
     int answer() const { return reason() == EligibilityReason::eligible ? 1 : 0; }
@@ -70,14 +78,20 @@ public:
     std::int32_t systemWithProducts(std::size_t index) const { return firstSystems_[index]; }
 
 private:
-    // The types a rule reads: header 00, section 01, text 06 and system 07.
-    static bool isRuled(int type) {
-        return static_cast<unsigned>(type) <= 7 &&
-               ((0xC3U >> static_cast<unsigned>(type)) & 1U) != 0;
+    // Whether a rule reads records of type `type`: headers 00, sections 01,
+    // systems 07, and texts 06 while the systems with product texts are
+    // counted.
+    bool isRuled(int type) const {
+        return static_cast<unsigned>(type) < 32 &&
+               ((ruledTypes_ >> static_cast<unsigned>(type)) & 1U) != 0;
     }
     // take() for a record of a ruled type.
     bool takeRuled(const ConfigRecord& record, int type);
+    bool takeRuledLine(std::string_view line, int type);
 
+    static constexpr std::uint32_t typeBit(int type) { return std::uint32_t{1} << type; }
+
+    std::uint32_t ruledTypes_ = typeBit(0) | typeBit(1) | typeBit(6) | typeBit(7);
     std::size_t countLimit_;
     bool failed_ = false;
     EligibilityReason failedBy_ = EligibilityReason::eligible;
@@ -87,6 +101,7 @@ private:
     std::int32_t lastSystemWithProducts_ = -1;
     std::size_t systemsWithProducts_ = 0;
     std::array<std::int32_t, kNamedSystems> firstSystems_{};
+    ConfigRecord line_;  // the last line taken that a rule reads
 };
 
 // The reason for people, one sentence without a final full stop, such as
