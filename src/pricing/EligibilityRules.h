@@ -29,8 +29,8 @@ enum class SystemsCounted { upToTwo, all };
 // country must be an enabled one, every section must be of kind 1, and the
 // product texts must all belong to one system (those before the first
 // system record count as system 0). The header check of the first record is
-// the caller's; the rules read nothing but the records they are given, and
-// keep a fixed amount of memory whatever the size of the file.
+// the caller's; the rules read nothing but the records (or lines) they are
+// given, and keep a fixed amount of memory whatever the size of the file.
 class EligibilityRules {
 public:
     // The systems with product texts that the rules remember by number: the
@@ -85,7 +85,8 @@ private:
         return static_cast<unsigned>(type) < 32 &&
                ((ruledTypes_ >> static_cast<unsigned>(type)) & 1U) != 0;
     }
-    // take() for a record of a ruled type.
+    // take() for a record of a ruled type; for a line, once its text is
+    // made the record line_.
     bool takeRuled(const ConfigRecord& record, int type);
     bool takeRuledLine(std::string_view line, int type);
 
