@@ -18,7 +18,7 @@ namespace rovezizi {
 class BlockLineReader {
 public:
     // The size of a block; a longer line makes its block grow to hold it.
-    static constexpr std::size_t kBlockSize = 64 * 1024;
+    static constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 
     // Reads from `input`, which must outlive the reader, in blocks of
     // `blockSize` characters (at least 1).
