@@ -47,6 +47,12 @@ TEST(PriceValueTest, UsualTextsGiveTheExactDouble) {
     for (const auto& c : cases) {
         EXPECT_EQ(priceValue(c.text), c.value) << "'" << c.text << "'";
     }
+    // what the one-pass reading leaves to the general one
+    for (const char* text : {"", "NF", "12,50", " 5", "5YM", "M10", "1e3", "-5", ".5Y"}) {
+        double value = -1.0;
+        EXPECT_FALSE(plainPriceValue(text, value)) << "'" << text << "'";
+        EXPECT_EQ(value, -1.0) << text;
+    }
 }
 
 }  // namespace
