@@ -20,6 +20,13 @@ class QuotedList {
 public:
     QuotedList(std::string_view text, char delimiter);
 
+    // A list over `field`, a field this list gave, split at `delimiter`; it
+    // holds a double quote only if this list's text does, which saves the
+    // search.
+    QuotedList inner(std::string_view field, char delimiter) const {
+        return QuotedList(field, delimiter, quoted_ && field.find('"') != std::string_view::npos);
+    }
+
     // Gives the next field in `field`; false, `field` unchanged, once there
     // is none.
     bool next(std::string_view& field) {
@@ -29,6 +36,9 @@ public:
     }
 
 private:
+    QuotedList(std::string_view text, char delimiter, bool quoted)
+        : text_(text), delimiter_(delimiter), quoted_(quoted) {}
+
     static bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
     // The next field of a text without double quotes: inline, since a
