@@ -7,6 +7,9 @@
 namespace rovezizi {
 
 std::uint32_t systemHeadingNumber(std::string_view line) {
+    // Every line read is asked; a search for "System" turns most away
+    // sooner than walking to their first word.
+    if (line.find("System") == std::string_view::npos) return 0;
     if (!wordIs(line, 1, "System") || wordCount(line) < 4) return 0;
     constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
     std::uint32_t number = 0;

@@ -13,7 +13,8 @@ namespace rovezizi {
 
 // An ordered list of text quote lines (without their line ends), kept the way
 // a large quote fits in memory: the lines as read sit end to end in one
-// buffer with a position and length each, and the few lines the rewriting
+// buffer with a position and length each (each followed by its '\n', so that
+// it is written in one go), and the few lines the rewriting
 // inserts or changes are kept apart in strings of their own; the list gives
 // them back in order, merged. Lines are handed out as views, which stay valid
 // until the list is next changed. Copies and moves as a value.
@@ -67,6 +68,8 @@ public:
     void replace(std::size_t index, std::string line);
     // Gives back the room kept for further lines.
     void shrink();
+    // Makes room for as many lines read as `other` holds, and their bytes.
+    void reserveLike(const QuoteLines& other);
 
     // Writes every line followed by '\n', flushing after each. True when
     // every write succeeded; stops at the first that failed.
@@ -80,6 +83,9 @@ private:
         std::size_t size;
     };
     static constexpr std::size_t kApart = ~(~std::size_t{0} >> 1U);
+
+    // The first byte of the line at `span`; its '\n' follows its last byte.
+    const char* dataOf(Span span) const;
 
     std::string buffer_;
     std::vector<std::string> apart_;

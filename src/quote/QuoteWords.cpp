@@ -2,8 +2,31 @@
 
 namespace rovezizi {
 
+namespace {
+
+// Where word `n` (1-based, above 0) of `line` begins; the line's size when
+// it has fewer words.
+std::size_t wordStart(std::string_view line, std::size_t n) {
+    std::size_t at = 0;
+    for (std::size_t seen = 1;; ++seen) {
+        while (at < line.size() && isWordSpace(line[at])) ++at;
+        if (seen == n || at == line.size()) return at;
+        while (at < line.size() && !isWordSpace(line[at])) ++at;
+    }
+}
+
+bool holdsWordSpace(std::string_view text) {
+    for (const char c : text) {
+        if (isWordSpace(c)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool isWordSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    // Tab, line feed, vertical tab, form feed and carriage return are 9 to 13.
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 std::size_t wordCount(std::string_view line) {
@@ -18,15 +41,11 @@ std::size_t wordCount(std::string_view line) {
 }
 
 std::string_view wordAt(std::string_view line, std::size_t n) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; seen < n; ++seen) {
-        while (at < line.size() && isWordSpace(line[at])) ++at;
-        if (at == line.size()) return {};
-        const std::size_t begin = at;
-        while (at < line.size() && !isWordSpace(line[at])) ++at;
-        if (seen + 1 == n) return line.substr(begin, at - begin);
-    }
-    return {};
+    if (n == 0) return {};
+    const std::size_t begin = wordStart(line, n);
+    std::size_t end = begin;
+    while (end < line.size() && !isWordSpace(line[end])) ++end;
+    return line.substr(begin, end - begin);
 }
 
 std::string_view wordFromEnd(std::string_view line, std::size_t n) {
@@ -41,8 +60,14 @@ std::string_view wordFromEnd(std::string_view line, std::size_t n) {
     return {};
 }
 
+// Compares where the word begins instead of cutting the word out first:
+// most lines asked differ from `text` in their first bytes.
 bool wordIs(std::string_view line, std::size_t n, std::string_view text) {
-    return !text.empty() && wordAt(line, n) == text;
+    if (text.empty() || n == 0) return false;
+    const std::size_t begin = wordStart(line, n);
+    const std::size_t end = begin + text.size();
+    if (end > line.size() || line.compare(begin, text.size(), text) != 0) return false;
+    return (end == line.size() || isWordSpace(line[end])) && !holdsWordSpace(text);
 }
 
 }  // namespace rovezizi
