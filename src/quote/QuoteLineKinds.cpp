@@ -34,6 +34,11 @@ bool isServiceStart(std::string_view line) {
 }
 
 bool isAmountLine(std::string_view line) {
+    // Asked of every line of a totals list; most hold neither text at all.
+    if (line.find("Purchase") == std::string_view::npos &&
+        line.find("OTC") == std::string_view::npos) {
+        return false;
+    }
     const std::string_view first = wordAt(line, 1);
     return first.find("Purchase") != std::string_view::npos ||
            first.find("OTC") != std::string_view::npos;

@@ -9,16 +9,6 @@ QuoteLines::QuoteLines(std::initializer_list<std::string_view> lines) {
     for (const std::string_view line : lines) push_back(line);
 }
 
-const char* QuoteLines::dataOf(Span span) const {
-    if ((span.at & kApart) != 0) return apart_[span.at & ~kApart].data();
-    return buffer_.data() + span.at;
-}
-
-std::string_view QuoteLines::operator[](std::size_t index) const {
-    const Span span = spans_[index];
-    return {dataOf(span), span.size};
-}
-
 void QuoteLines::push_back(std::string_view line) {
     spans_.push_back({buffer_.size(), line.size()});
     buffer_.append(line);

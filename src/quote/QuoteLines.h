@@ -56,7 +56,10 @@ public:
     const_iterator end() const { return {this, spans_.size()}; }
 
     // Line `index` (below size()).
-    std::string_view operator[](std::size_t index) const;
+    std::string_view operator[](std::size_t index) const {
+        const Span span = spans_[index];
+        return {dataOf(span), span.size};
+    }
     // The last line (the list is not empty).
     std::string_view back() const { return (*this)[spans_.size() - 1]; }
 
@@ -85,7 +88,10 @@ private:
     static constexpr std::size_t kApart = ~(~std::size_t{0} >> 1U);
 
     // The first byte of the line at `span`; its '\n' follows its last byte.
-    const char* dataOf(Span span) const;
+    const char* dataOf(Span span) const {
+        if ((span.at & kApart) != 0) return apart_[span.at & ~kApart].data();
+        return buffer_.data() + span.at;
+    }
 
     std::string buffer_;
     std::vector<std::string> apart_;

@@ -30,8 +30,9 @@ void TXT_Config::addLine(std::string_view line) {
         static_cast<std::uint32_t>(systems_[routedIndex_]->id()) == currentSystem;
     if (!sameSystem) routedIndex_ = indexOf(currentSystem);
     TXT_System& system = *systems_[routedIndex_];
-    // A system's summary lines come before its first detail heading.
-    if (system.rest.empty() && !isDetailHeading(line)) {
+    // A system's summary lines come before its first detail heading, which
+    // is a system heading.
+    if (system.rest.empty() && !(number != 0 && isDetailHeading(line))) {
         system.totals.push_back(line);
     } else {
         system.rest.push_back(line);
