@@ -10,7 +10,8 @@ std::uint32_t systemHeadingNumber(std::string_view line) {
     // Every line read is asked; a search for "System" turns most away
     // sooner than walking to their first word.
     if (line.find("System") == std::string_view::npos) return 0;
-    if (!wordIs(line, 1, "System") || wordCount(line) < 4) return 0;
+    // Four words at least: the walk stops at the fourth.
+    if (!wordIs(line, 1, "System") || wordAt(line, 4).empty()) return 0;
     constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
     std::uint32_t number = 0;
     for (char c : wordAt(line, 2)) {

@@ -1,33 +1,41 @@
 #include "quote/QuoteWords.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace rovezizi {
 
 namespace {
+
+// The first byte at or after `at` of `line` that is no word space. The
+// quote lines its columns up with runs of blanks, passed 8 bytes at a time.
+std::size_t skipWordSpace(std::string_view line, std::size_t at) {
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020U;
+    for (std::uint64_t eight = 0; at + sizeof eight <= line.size(); at += sizeof eight) {
+        std::memcpy(&eight, line.data() + at, sizeof eight);
+        if (eight != kEightBlanks) break;
+    }
+    while (at < line.size() && isWordSpace(line[at])) ++at;
+    return at;
+}
 
 // Where word `n` (1-based, above 0) of `line` begins; the line's size when
 // it has fewer words.
 std::size_t wordStart(std::string_view line, std::size_t n) {
     std::size_t at = 0;
     for (std::size_t seen = 1;; ++seen) {
-        while (at < line.size() && isWordSpace(line[at])) ++at;
+        at = skipWordSpace(line, at);
         if (seen == n || at == line.size()) return at;
         while (at < line.size() && !isWordSpace(line[at])) ++at;
     }
 }
 
 bool holdsWordSpace(std::string_view text) {
-    for (const char c : text) {
-        if (isWordSpace(c)) return true;
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), isWordSpace);
 }
 
 }  // namespace
-
-bool isWordSpace(char c) {
-    // Tab, line feed, vertical tab, form feed and carriage return are 9 to 13.
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 std::size_t wordCount(std::string_view line) {
     std::size_t count = 0;
@@ -66,7 +74,8 @@ bool wordIs(std::string_view line, std::size_t n, std::string_view text) {
     if (text.empty() || n == 0) return false;
     const std::size_t begin = wordStart(line, n);
     const std::size_t end = begin + text.size();
-    if (end > line.size() || line.compare(begin, text.size(), text) != 0) return false;
+    if (end > line.size() || line[begin] != text.front()) return false;
+    if (line.substr(begin, text.size()) != text) return false;
     return (end == line.size() || isWordSpace(line[end])) && !holdsWordSpace(text);
 }
 
