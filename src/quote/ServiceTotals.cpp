@@ -32,7 +32,10 @@ bool contains(std::string_view line, std::string_view text) {
 // overlap, given in column order; the line grows to hold the last.
 class ColumnLine {
 public:
-    ColumnLine(std::size_t length, ColumnCount count) : length_(length), count_(count) {}
+    // Room for the whole line is taken at once: it grows in several steps.
+    ColumnLine(std::size_t length, ColumnCount count) : length_(length), count_(count) {
+        text_.reserve(length);
+    }
 
     void put(std::size_t column, const std::string& text) {
         text_.append(column > used_ + 1 ? column - used_ - 1 : 0, ' ');
