@@ -1,7 +1,6 @@
 #include "quote/QuoteLines.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace rovezizi {
 
@@ -15,27 +14,24 @@ void QuoteLines::push_back(std::string_view line) {
     buffer_.push_back('\n');
 }
 
-void QuoteLines::insert(std::size_t index, std::string line) {
+void QuoteLines::insert(std::size_t index, std::string_view line) {
     const Span span = {apart_.size() | kApart, line.size()};
-    line.push_back('\n');
-    apart_.push_back(std::move(line));
+    apart_.append(line);
+    apart_.push_back('\n');
     spans_.insert(spans_.begin() + static_cast<std::ptrdiff_t>(index), span);
 }
 
-void QuoteLines::replace(std::size_t index, std::string line) {
-    Span& span = spans_[index];
-    span.size = line.size();
-    line.push_back('\n');
-    if ((span.at & kApart) != 0) {
-        apart_[span.at & ~kApart] = std::move(line);
-        return;
-    }
-    span.at = apart_.size() | kApart;
-    apart_.push_back(std::move(line));
+// A line changed again leaves its earlier text unused in `apart_`: the
+// rewriting changes a line once.
+void QuoteLines::replace(std::size_t index, std::string_view line) {
+    spans_[index] = {apart_.size() | kApart, line.size()};
+    apart_.append(line);
+    apart_.push_back('\n');
 }
 
 void QuoteLines::shrink() {
     buffer_.shrink_to_fit();
+    apart_.shrink_to_fit();
     spans_.shrink_to_fit();
 }
 

@@ -111,8 +111,8 @@ std::string extendedLine(const PriceLayout& layout, const std::string& price, Co
     return line.finish();
 }
 
-void insertAfter(QuoteLines& lines, std::size_t index, std::string line) {
-    lines.insert(index + 1, std::move(line));
+void insertAfter(QuoteLines& lines, std::size_t index, std::string_view line) {
+    lines.insert(index + 1, line);
 }
 
 // `text` made `columns` columns long: cut, or filled with blanks.
@@ -165,7 +165,7 @@ Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
         if (!written) {
             std::string first = extendedLine(layouts.any, price, count);
             firstLength = columnsOf(first, count);
-            insertAfter(lines, i, std::move(first));
+            insertAfter(lines, i, first);
             inserted.add(i + 1);
             written = true;
             if (!netLineWanted) break;
