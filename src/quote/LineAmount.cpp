@@ -58,6 +58,8 @@ std::size_t offsetIn(std::string_view line, std::string_view part) {
 // by single marks, leftmost first.
 std::vector<Run> runsBefore(std::string_view line, std::size_t end, std::size_t floor) {
     std::vector<Run> runs;
+    // An amount such as 1.234.567,89 has four.
+    runs.reserve(4);
     std::size_t at = end;
     while (true) {
         std::size_t begin = at;

@@ -7,7 +7,11 @@
 namespace rovezizi {
 
 std::uint32_t systemHeadingNumber(std::string_view line) {
-    if (!wordIs(line, 1, "System") || wordCount(line) < 4) return 0;
+    // Every line read is asked; a search for "System" turns most away
+    // sooner than walking to their first word.
+    if (line.find("System") == std::string_view::npos) return 0;
+    // Four words at least: the walk stops at the fourth.
+    if (!wordIs(line, 1, "System") || wordAt(line, 4).empty()) return 0;
     constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
     std::uint32_t number = 0;
     for (char c : wordAt(line, 2)) {
@@ -31,6 +35,11 @@ bool isServiceStart(std::string_view line) {
 }
 
 bool isAmountLine(std::string_view line) {
+    // Asked of every line of a totals list; most hold neither text at all.
+    if (line.find("Purchase") == std::string_view::npos &&
+        line.find("OTC") == std::string_view::npos) {
+        return false;
+    }
     const std::string_view first = wordAt(line, 1);
     return first.find("Purchase") != std::string_view::npos ||
            first.find("OTC") != std::string_view::npos;

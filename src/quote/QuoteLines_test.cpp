@@ -27,6 +27,20 @@ TEST(QuoteLines, InsertedAndChangedLinesMergeInOrder) {
     EXPECT_NE(lines, (QuoteLines{"before all"}));
 }
 
+// The text given may be a view of the list's own lines, in either store,
+// even when storing it makes room.
+TEST(QuoteLines, TakesItsOwnLinesAsText) {
+    const std::string_view longer = "an inserted line longer than fifteen bytes";
+    QuoteLines lines = {"read line", "second"};
+    lines.insert(0, longer);
+    lines.insert(0, lines[0]);
+    lines.replace(3, lines[1]);
+    for (int i = 0; i < 20; ++i) lines.replace(2, lines[3]);
+    EXPECT_EQ(lines, (QuoteLines{longer, longer, longer, longer}));
+    lines.replace(0, lines[0].substr(3));
+    EXPECT_EQ(lines[0], longer.substr(3));
+}
+
 // A copy holds lines of its own: changing one list leaves the other.
 TEST(QuoteLines, CopiesAreIndependent) {
     QuoteLines original = {"a", "b"};

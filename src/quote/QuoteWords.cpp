@@ -1,10 +1,41 @@
 #include "quote/QuoteWords.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace rovezizi {
 
-bool isWordSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+namespace {
+
+// The first byte at or after `at` of `line` that is no word space. The
+// quote lines its columns up with runs of blanks, passed 8 bytes at a time.
+std::size_t skipWordSpace(std::string_view line, std::size_t at) {
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020U;
+    for (std::uint64_t eight = 0; at + sizeof eight <= line.size(); at += sizeof eight) {
+        std::memcpy(&eight, line.data() + at, sizeof eight);
+        if (eight != kEightBlanks) break;
+    }
+    while (at < line.size() && isWordSpace(line[at])) ++at;
+    return at;
 }
+
+// Where word `n` (1-based, above 0) of `line` begins; the line's size when
+// it has fewer words.
+std::size_t wordStart(std::string_view line, std::size_t n) {
+    std::size_t at = 0;
+    for (std::size_t seen = 1;; ++seen) {
+        at = skipWordSpace(line, at);
+        if (seen == n || at == line.size()) return at;
+        while (at < line.size() && !isWordSpace(line[at])) ++at;
+    }
+}
+
+bool holdsWordSpace(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), isWordSpace);
+}
+
+}  // namespace
 
 std::size_t wordCount(std::string_view line) {
     std::size_t count = 0;
@@ -18,15 +49,11 @@ std::size_t wordCount(std::string_view line) {
 }
 
 std::string_view wordAt(std::string_view line, std::size_t n) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; seen < n; ++seen) {
-        while (at < line.size() && isWordSpace(line[at])) ++at;
-        if (at == line.size()) return {};
-        const std::size_t begin = at;
-        while (at < line.size() && !isWordSpace(line[at])) ++at;
-        if (seen + 1 == n) return line.substr(begin, at - begin);
-    }
-    return {};
+    if (n == 0) return {};
+    const std::size_t begin = wordStart(line, n);
+    std::size_t end = begin;
+    while (end < line.size() && !isWordSpace(line[end])) ++end;
+    return line.substr(begin, end - begin);
 }
 
 std::string_view wordFromEnd(std::string_view line, std::size_t n) {
@@ -41,8 +68,15 @@ std::string_view wordFromEnd(std::string_view line, std::size_t n) {
     return {};
 }
 
+// Compares where the word begins instead of cutting the word out first:
+// most lines asked differ from `text` in their first bytes.
 bool wordIs(std::string_view line, std::size_t n, std::string_view text) {
-    return !text.empty() && wordAt(line, n) == text;
+    if (text.empty() || n == 0) return false;
+    const std::size_t begin = wordStart(line, n);
+    const std::size_t end = begin + text.size();
+    if (end > line.size() || line[begin] != text.front()) return false;
+    if (line.substr(begin, text.size()) != text) return false;
+    return (end == line.size() || isWordSpace(line[end])) && !holdsWordSpace(text);
 }
 
 }  // namespace rovezizi

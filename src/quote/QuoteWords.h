@@ -13,7 +13,10 @@ namespace rovezizi {
 // it does; none of these functions copies or changes the line.
 
 // True for the six characters that separate words.
-bool isWordSpace(char c);
+inline bool isWordSpace(char c) {
+    // Tab, line feed, vertical tab, form feed and carriage return are 9 to 13.
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // The number of words in `line`.
 std::size_t wordCount(std::string_view line);

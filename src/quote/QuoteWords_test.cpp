@@ -39,5 +39,34 @@ TEST(QuoteWords, MissingWordsAreEmptyAndMatchNothing) {
     EXPECT_FALSE(wordIs(line, 1, "system"));
 }
 
+// A word matches only whole: neither a part of it nor a text running into
+// the next word.
+TEST(QuoteWords, WordIsComparesWholeWords) {
+    struct Case {
+        std::string_view line;
+        std::size_t n;
+        std::string_view text;
+        bool want;
+    };
+    const Case cases[] = {
+        {"  System 12 Price", 1, "System", true},
+        {"System", 1, "System", true},
+        {"Systems 12", 1, "System", false},
+        {"System 12", 1, "Sys", false},
+        {"System 12", 1, "System 12", false},
+        {"System\t12", 2, "12", true},
+        {"System 12", 2, "12 ", false},
+        {"Sys", 1, "System", false},
+        {"System 12", 0, "System", false},
+        // Blank runs longer than 8 bytes, a tab among them.
+        {"                1004     Feature 1004", 3, "1004", true},
+        {"       \t         Feature", 1, "Feature", true},
+        {"                ", 1, "Feature", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wordIs(c.line, c.n, c.text), c.want) << c.line << " / " << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace rovezizi

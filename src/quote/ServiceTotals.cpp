@@ -32,7 +32,10 @@ bool contains(std::string_view line, std::string_view text) {
 // overlap, given in column order; the line grows to hold the last.
 class ColumnLine {
 public:
-    ColumnLine(std::size_t length, ColumnCount count) : length_(length), count_(count) {}
+    // Room for the whole line is taken at once: it grows in several steps.
+    ColumnLine(std::size_t length, ColumnCount count) : length_(length), count_(count) {
+        text_.reserve(length);
+    }
 
     void put(std::size_t column, const std::string& text) {
         text_.append(column > used_ + 1 ? column - used_ - 1 : 0, ' ');
@@ -108,8 +111,8 @@ std::string extendedLine(const PriceLayout& layout, const std::string& price, Co
     return line.finish();
 }
 
-void insertAfter(QuoteLines& lines, std::size_t index, std::string line) {
-    lines.insert(index + 1, std::move(line));
+void insertAfter(QuoteLines& lines, std::size_t index, std::string_view line) {
+    lines.insert(index + 1, line);
 }
 
 // `text` made `columns` columns long: cut, or filled with blanks.
@@ -162,7 +165,7 @@ Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
         if (!written) {
             std::string first = extendedLine(layouts.any, price, count);
             firstLength = columnsOf(first, count);
-            insertAfter(lines, i, std::move(first));
+            insertAfter(lines, i, first);
             inserted.add(i + 1);
             written = true;
             if (!netLineWanted) break;

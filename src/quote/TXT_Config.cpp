@@ -23,9 +23,16 @@ void TXT_Config::addLine(std::string_view line) {
         decimal = std::move(layout.decimal);
         summaries.shrink();
     }
-    TXT_System& system = findOrAddSystem(currentSystem);
-    // A system's summary lines come before its first detail heading.
-    if (system.rest.empty() && !isDetailHeading(line)) {
+    // Lines come system by system: the one routed to last is found again
+    // without a lookup.
+    const bool sameSystem =
+        routedIndex_ < systems_.size() &&
+        static_cast<std::uint32_t>(systems_[routedIndex_]->id()) == currentSystem;
+    if (!sameSystem) routedIndex_ = indexOf(currentSystem);
+    TXT_System& system = *systems_[routedIndex_];
+    // A system's summary lines come before its first detail heading, which
+    // is a system heading.
+    if (system.rest.empty() && !(number != 0 && isDetailHeading(line))) {
         system.totals.push_back(line);
     } else {
         system.rest.push_back(line);
@@ -33,17 +40,26 @@ void TXT_Config::addLine(std::string_view line) {
 }
 
 TXT_System& TXT_Config::findOrAddSystem(std::uint32_t number) {
+    return *systems_[indexOf(number)];
+}
+
+std::size_t TXT_Config::indexOf(std::uint32_t number) {
     const auto found = byNumber_.find(number);
-    if (found != byNumber_.end()) return *found->second;
+    if (found != byNumber_.end()) return found->second;
+    auto added = std::make_unique<TXT_System>(number);
     // The quote lists its systems one after the other: the one before gives
-    // back its spare room, once, as the next one starts.
+    // back its spare room, once, as the next one starts, and the next one,
+    // most likely of its size, takes that much room at once.
     if (!systems_.empty()) {
-        systems_.back()->totals.shrink();
-        systems_.back()->rest.shrink();
+        TXT_System& before = *systems_.back();
+        before.totals.shrink();
+        before.rest.shrink();
+        added->totals.reserveLike(before.totals);
+        added->rest.reserveLike(before.rest);
     }
-    systems_.push_back(std::make_unique<TXT_System>(number));
-    byNumber_.emplace(number, systems_.back().get());
-    return *systems_.back();
+    systems_.push_back(std::move(added));
+    byNumber_.emplace(number, systems_.size() - 1);
+    return systems_.size() - 1;
 }
 
 void TXT_Config::setCountry(const std::string& code) {

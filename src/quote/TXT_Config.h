@@ -1,6 +1,7 @@
 #ifndef ROVEZIZI_QUOTE_TXT_CONFIG_H
 #define ROVEZIZI_QUOTE_TXT_CONFIG_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -74,10 +75,17 @@ public:
     bool writeTextQuote(std::ostream& out) const;
 
 private:
+    // The index in `systems_` of the system numbered `number`, added when
+    // missing.
+    std::size_t indexOf(std::uint32_t number);
+
     std::vector<std::unique_ptr<TXT_System>> systems_;
-    // System number to its entry in `systems_`, so that routing a line never
+    // System number to its index in `systems_`, so that routing a line never
     // walks the systems.
-    std::unordered_map<std::uint32_t, TXT_System*> byNumber_;
+    std::unordered_map<std::uint32_t, std::size_t> byNumber_;
+    // The index of the system that addLine routed to last; checked against
+    // `currentSystem` before it is used.
+    std::size_t routedIndex_ = 0;
 };
 
 }  // namespace rovezizi

@@ -1,8 +1,24 @@
 #include "quote/TextColumns.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace rovezizi {
 
 namespace {
+
+// The length of the run of ASCII bytes at `at` of `text`, taken 8 bytes at a
+// time: almost every byte of a quote is one.
+std::size_t asciiRunAt(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    const std::size_t begin = at;
+    for (std::uint64_t eight = 0; at + sizeof eight <= text.size(); at += sizeof eight) {
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        if ((eight & kHighBits) != 0) break;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80U) ++at;
+    return at - begin;
+}
 
 bool continuesSequence(char c) {
     return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
@@ -44,6 +60,8 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
 void ColumnCountCheck::add(const QuoteLines& lines) {
     for (const std::string_view line : lines) {
         for (std::size_t at = 0; valid_ && at < line.size();) {
+            at += asciiRunAt(line, at);
+            if (at == line.size()) break;
             const std::size_t length = sequenceLength(line, at);
             valid_ = length != 0;
             multibyte_ = multibyte_ || length > 1;

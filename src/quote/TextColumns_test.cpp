@@ -28,6 +28,12 @@ TEST(TextColumns, AQuoteIsUTF8WhenAllOfItIsAndItHoldsAMultibyteCharacter) {
         {{"\xED\xA0\x80"}, ColumnCount::bytes},  // a surrogate
         {{"\xE2\x82"}, ColumnCount::bytes},      // cut short
         {{}, ColumnCount::bytes},
+        // Past the first eight bytes, at the end of a long line, and in a
+        // line after a long one: read 8 bytes at a time up to there.
+        {{"Purchase  Total      1.000,00 \xE2\x82\xAC"}, ColumnCount::utf8Characters},
+        {{"Purchase  Total      1.000,00 EUR", "Hardware 12345678 \xE2\x82"}, ColumnCount::bytes},
+        {{"Purchase  Total    \xE2\x82\xAC 1.000,00", "Discount       -100,00 \xA4"},
+         ColumnCount::bytes},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(columnCountOf(c.lines), c.want) << (c.lines.empty() ? "" : c.lines.back());
