@@ -11,9 +11,9 @@ namespace {
 
 class TextQuoteReader : public test::TempFolderTest {};
 
-// The quote is read in blocks; its lines come out as a line-by-line read
-// gives them, wherever a block ends: a last line without its end counts, a
-// final line end adds no empty line.
+// The quote is read in blocks of 64 KiB; its lines come out as a
+// line-by-line read gives them, wherever a block ends: a last line without
+// its end counts, a final line end adds no empty line.
 TEST_F(TextQuoteReader, CutsLinesAsALineByLineReadDoes) {
     const std::string longLine(70000, 'x');
     // One line ends with the first block of 64 KiB; the other leaves the
