@@ -74,6 +74,10 @@ bool logInitialised() {
     return logInitialisedFlag != 0;
 }
 
+bool loggingOn() {
+    return logInitialisedFlag != 0 && loggingDisabled == 0 && logFileName[0] != '\0';
+}
+
 bool logLine(const std::string& text) {
     if (loggingDisabled != 0 || logFileName[0] == '\0') return false;
     switch (appendToFile(logFileName, text)) {

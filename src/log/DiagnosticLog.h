@@ -28,6 +28,10 @@ void initLog(const char* name);
 // True once the log was initialised in this process; never cleared.
 bool logInitialised();
 
+// True while this job's lines reach the log: it was initialised, the switch
+// was on at the last check and no line was refused since.
+bool loggingOn();
+
 // Appends `text` to the log file exactly as given (never read as a format).
 // Gives false when logging is off or the file cannot be opened for appending.
 // A link at the log's name (symbolic or hard, dangling or not) or anything but

@@ -66,7 +66,8 @@ double HwmaConfig::wsuTotal(std::int32_t systemNumber) const {
     return total(systemNumber, &HwmaSystem::wsuTotal);
 }
 
-bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber) {
+bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber,
+                           ProductDetail detail) {
     const int type = record.typeCode();
     if (systemNumber == 0) {
         if (type == TextRecord::kTypeCode) {
@@ -89,7 +90,13 @@ bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber
     if (type != TextRecord::kTypeCode || TextRecord::tagViewOf(record) != "EMA") return false;
     const std::string_view text = TextRecord::contentViewOf(record);
     if (!hasKey(text, "product")) return false;
-    system.addProduct().parseProductText(text);
+    if (detail == ProductDetail::whole) {
+        system.addProduct().parseProductText(text);
+    } else {
+        HwmaProduct product;
+        featureSums_.read(product.parseProductFields(text) ? text : std::string_view());
+        system.addProductSums(product, featureSums_);
+    }
     return true;
 }
 

@@ -8,11 +8,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/FeatureSums.h"
 #include "model/HwmaItem.h"
 #include "model/HwmaSystem.h"
 #include "records/ConfigRecord.h"
 
 namespace rovezizi {
+
+// What the model keeps of each product read from a product text.
+enum class ProductDetail {
+    // The product with all its fields and features.
+    whole,
+    // Only what the product adds to its system's totals, not-found count and
+    // maintenance feature (HwmaSystem::addProductSums): all the quote update
+    // needs when no class dump or pricing exception line is logged.
+    systemSums,
+};
 
 // The priced configuration: its currency conventions and country, copies of
 // the records that come before the first system, and the systems it owns, in
@@ -68,9 +79,11 @@ public:
     // - Inside a system (systemFor(systemNumber), created when new) the
     //   system record sets the system's name (type and model) and
     //   description, and an "EMA" text record that has the key "product"
-    //   adds a product read from its text; any other record is not kept.
+    //   adds a product read from its text (with `detail` systemSums only to
+    //   the system's sums); any other record is not kept.
     // Gives true when the record was kept.
-    bool addRecord(const ConfigRecord& record, std::int32_t systemNumber);
+    bool addRecord(const ConfigRecord& record, std::int32_t systemNumber,
+                   ProductDetail detail = ProductDetail::whole);
 
     // Appends the configuration's line of the class dump and the lines of
     // its systems.
@@ -82,6 +95,9 @@ private:
 
     double total(std::int32_t systemNumber, double (HwmaSystem::*systemTotal)() const) const;
 
+    // The features of the product read for its sums alone, reused product
+    // after product.
+    FeatureSums featureSums_;
     std::vector<ConfigRecord> headers_;
     std::vector<std::unique_ptr<HwmaSystem>> systems_;
     std::unordered_map<std::int32_t, HwmaSystem*> systemByNumber_;

@@ -16,8 +16,12 @@ HwmaFeature::HwmaFeature(std::string_view name, std::string_view description,
     if (!hwma.empty()) storeHwma(normalizeAmount(hwma));
 }
 
-void HwmaFeature::setHwma(const std::string& text) {
-    storeHwma(normalizeAmount(text));
+void HwmaFeature::setHwma(std::string_view text) {
+    if (isNormalAmount(text)) {
+        storeHwma(text);
+    } else {
+        storeHwma(normalizeAmount(std::string(text)));
+    }
 }
 
 void HwmaFeature::storeHwma(std::string_view normal) {

@@ -39,7 +39,7 @@ public:
     void setQty(std::uint32_t qty) { qty_ = qty; }
 
     // Stores `text` after normalizeAmount.
-    void setHwma(const std::string& text);
+    void setHwma(std::string_view text);
 
     // priceValue(hwma) times qty times `years`, the count qty x years taken
     // modulo 2^32.

@@ -1,9 +1,9 @@
 #include "model/HwmaProduct.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
+#include "model/FeatureItems.h"
 #include "model/KeyValueText.h"
 #include "model/ListField.h"
 #include "model/NumberText.h"
@@ -27,24 +27,6 @@ void setIfGiven(std::uint32_t& field, std::string_view token) {
     if (!token.empty()) field = unsignedValue(token);
 }
 
-// Feature codes mostly differ in their first characters: those are
-// compared before the whole names.
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
-}
-
-// What a feature item's value follows.
-constexpr std::string_view kFeatureKey = "feature=";
-
-// The rest of `item` after the first "feature=", when that rest is not
-// empty (as valueAfterKey gives it).
-bool featureValue(std::string_view item, std::string_view& value) {
-    const std::size_t at = item.find(kFeatureKey);
-    if (at == std::string_view::npos) return false;
-    value = item.substr(at + kFeatureKey.size());
-    return !value.empty();
-}
-
 }  // namespace
 
 HwmaProduct::HwmaProduct(std::string name, std::string description, std::int32_t id)
@@ -61,35 +43,16 @@ void HwmaProduct::applyTypeModelDefaults() {
 }
 
 HwmaFeature& HwmaProduct::featureFor(std::string_view name) {
-    // A few features are found faster by walking their names than through
-    // an index, which is built once there are more.
-    if (byName_.empty()) {
-        for (HwmaFeature& feature : features_) {
-            if (sameName(feature.name(), name)) return feature;
-        }
-        features_.emplace_back(name);
-        if (features_.size() > kUnindexedFeatures) {
-            byName_.resize(features_.size());
-            for (std::uint32_t i = 0; i < byName_.size(); ++i) byName_[i] = i;
-            std::sort(byName_.begin(), byName_.end(), [this](std::uint32_t a, std::uint32_t b) {
-                return features_[a].name() < features_[b].name();
-            });
-        }
-        return features_.back();
-    }
-    const auto place = std::lower_bound(byName_.begin(), byName_.end(), name,
-                                        [this](std::uint32_t at, std::string_view wanted) {
-                                            return features_[at].name() < wanted;
-                                        });
-    if (place != byName_.end() && features_[*place].name() == name) return features_[*place];
-    byName_.insert(place, static_cast<std::uint32_t>(features_.size()));
-    features_.emplace_back(name);
-    return features_.back();
+    return featureNamed(features_, byName_, name, kUnindexedFeatures);
 }
 
 void HwmaProduct::parseProductText(std::string_view text) {
+    if (parseProductFields(text)) parseFeatures(text);
+}
+
+bool HwmaProduct::parseProductFields(std::string_view text) {
     std::string value;
-    if (!findValue(text, "product", value)) return;
+    if (!findValue(text, "product", value)) return false;
     QuotedList fields(value, ';');
     std::string_view field;
     if (!fields.next(field)) field = std::string_view();
@@ -108,7 +71,7 @@ void HwmaProduct::parseProductText(std::string_view text) {
     for (std::string* target : requests) {
         if (fields.next(field)) setIfGiven(*target, field);
     }
-    parseFeatures(text);
+    return true;
 }
 
 std::string HwmaProduct::productText() const {
@@ -137,48 +100,28 @@ std::string HwmaProduct::productText() const {
 }
 
 std::size_t HwmaProduct::parseFeatures(std::string_view text) {
-    std::size_t items = 0;
-    for (std::size_t at = text.find(kFeatureKey); at != std::string_view::npos;
-         at = text.find(kFeatureKey, at + kFeatureKey.size())) {
-        ++items;
-    }
     // Room for every feature the text can add, at once.
-    reserveFeatures(items);
-    QuotedList list(text, '^');
-    std::size_t count = 0;
-    std::string_view value;
-    for (std::string_view item; list.next(item);) {
-        if (!featureValue(item, value)) continue;
-        takeFeatureItem(value);
-        ++count;
-    }
-    return count;
-}
-
-void HwmaProduct::takeFeatureItem(std::string_view value) {
-    QuotedList fields(value, ';');
-    std::string_view name;
-    std::string_view quantityText;
-    std::string_view price;
-    if (fields.next(name) && fields.next(quantityText)) fields.next(price);
-    HwmaFeature& feature = featureFor(name);
-    const std::uint32_t quantity = unsignedValue(quantityText);
-    if (feature.qty() != 0) {
-        feature.setQty(feature.qty() + quantity);
-    } else {
-        feature.setHwma(std::string(price));
-        feature.setQty(quantity);
-    }
+    reserveFeatures(featureItemsAtMost(text));
+    return takeFeatureItems(*this, text);
 }
 
 double HwmaProduct::hwmaTotal() const {
+    return hwmaTotalWith([this](std::uint32_t years) {
+        double featureTotal = 0.0;
+        for (const HwmaFeature& feature : features_) featureTotal += feature.hwmaTotal(years);
+        return featureTotal;
+    });
+}
+
+double HwmaProduct::hwmaTotal(const FeatureSums& features) const {
+    return hwmaTotalWith([&features](std::uint32_t years) { return features.hwmaTotal(years); });
+}
+
+template <class FeatureTotal>
+double HwmaProduct::hwmaTotalWith(FeatureTotal featureTotal) const {
     const std::int32_t years = static_cast<std::int32_t>(duration - warranty);
     if (years <= 0) return 0.0;
-    double featureTotal = 0.0;
-    for (const HwmaFeature& feature : features_) {
-        featureTotal += feature.hwmaTotal(static_cast<std::uint32_t>(years));
-    }
-    return priceValue(hwma) * years + featureTotal;
+    return priceValue(hwma) * years + featureTotal(static_cast<std::uint32_t>(years));
 }
 
 double HwmaProduct::wsuTotal() const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/FeatureSums.h"
 #include "model/HwmaFeature.h"
 #include "model/HwmaItem.h"
 
@@ -65,6 +66,10 @@ public:
     // parseFeatures does. Takes time linear in the text.
     void parseProductText(std::string_view text);
 
+    // parseProductText without the features: gives false, changing nothing,
+    // when the text has no "product" value (whose features are not read).
+    bool parseProductFields(std::string_view text);
+
     // The product text; a value that holds ";" is written inside double
     // quotes, so that parseProductText reads the same fields back.
     std::string productText() const;
@@ -80,6 +85,9 @@ public:
     // feature's total for n years; 0.0 when n <= 0. The product's own
     // quantity takes no part.
     double hwmaTotal() const;
+    // The same total with `features` (read from a product text) in place of
+    // the product's own features.
+    double hwmaTotal(const FeatureSums& features) const;
 
     // The warranty-period service total: priceValue(wsu) x warranty.
     double wsuTotal() const;
@@ -93,8 +101,10 @@ private:
     // from the built-in row of the product's type-model, if there is one.
     void applyTypeModelDefaults();
 
-    // Takes one "feature=" name ";" qty ";" price item into the features.
-    void takeFeatureItem(std::string_view value);
+    // The maintenance total with the features' part given by
+    // `featureTotal(years)`.
+    template <class FeatureTotal>
+    double hwmaTotalWith(FeatureTotal featureTotal) const;
 
     // Up to this many features are looked up by walking them; beyond it, by
     // byName_, which stays empty until then.

@@ -1,10 +1,12 @@
 #ifndef ROVEZIZI_MODEL_HWMASYSTEM_H
 #define ROVEZIZI_MODEL_HWMASYSTEM_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/FeatureSums.h"
 #include "model/HwmaItem.h"
 #include "model/HwmaProduct.h"
 
@@ -14,6 +16,11 @@ namespace rovezizi {
 // group quantity, name and description, and the products it owns in file
 // order (the same type-model may occur more than once), held by value side
 // by side.
+//
+// A product can also be taken for its sums alone (addProductSums): the
+// system then keeps what the quote update asks of it -- the totals, the
+// not-found count and the maintenance feature -- and not the product. Such
+// products count before the products held, as if they had been added first.
 class HwmaSystem : public HwmaItem {
 public:
     // System number `id` with quantity 1, no name, description or products.
@@ -29,20 +36,44 @@ public:
     // reference stays valid until the next product is added.
     HwmaProduct& addProduct();
 
+    // Takes `product`, with `features` in place of its own, into the
+    // system's totals, not-found count and maintenance feature, exactly as
+    // if it were added and kept with those features, without keeping it:
+    // products() does not show it, nor does the class dump.
+    void addProductSums(const HwmaProduct& product, const FeatureSums& features);
+
     // Gives back the room kept for products not added yet; a product added
     // later still finds room.
     void releaseSpareRoom() { products_.shrink_to_fit(); }
 
-    // The sums of the products' totals. The system's quantity takes no part.
+    // The sums of the products' totals, in product order from 0.0. The
+    // system's quantity takes no part.
     double hwmaTotal() const;
     double wsuTotal() const;
+
+    // The products priced "NF" (the price service found no price) plus their
+    // features priced "NF".
+    std::size_t notFoundCount() const;
+
+    // The service offering (hwmaFeature) of the first product that names
+    // one; empty when none does.
+    std::string maintenanceFeature() const;
 
     // Appends the system's line of the class dump and the lines of its
     // products.
     void appendDump(std::string& dump) const;
 
 private:
+    // What the products taken by addProductSums add up to.
+    struct ProductSums {
+        double hwma = 0.0;
+        double wsu = 0.0;
+        std::size_t notFound = 0;
+        std::string maintenanceFeature;
+    };
+
     std::vector<HwmaProduct> products_;
+    ProductSums sums_;
 };
 
 }  // namespace rovezizi

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace rovezizi {
@@ -49,6 +51,48 @@ TEST(HwmaSystemTest, TotalsSumEveryProductWhateverTheQuantity) {
         EXPECT_DOUBLE_EQ(system.wsuTotal(), 52.0) << qty;
     }
     EXPECT_DOUBLE_EQ(HwmaSystem(2).hwmaTotal(), 0.0);
+}
+
+// A product taken for its sums counts as if it were kept: the same totals to
+// the last bit, the same not-found count and maintenance feature, before the
+// products held; it is not listed.
+TEST(HwmaSystemTest, ProductsTakenForTheirSumsCountAsIfKept) {
+    // a product of many features, named again past the ones found by walking
+    std::string many = "product=TM7-000;;;;;1;3;;;1;1";
+    for (int i = 0; i < 40; ++i)
+        many += "^feature=G" + std::to_string(i % 37) + ";1;0." + std::to_string(i);
+    many += "^feature=G3;2;NF^";
+    const std::string texts[] = {
+        "product=TM9-000;;;;;1;4;;;0.1;0.7^feature=F1;3;0.1^feature=F2;1;NF^feature=F1;2;9^",
+        "product=4711-K2B;;5309-M14-0021;;;;3;;;10.01M;NA^feature=F3;7;0.3^",
+        "product=TM8-000;;;;;2;5;;;NF;0.3^",
+        "product=TM8-000;;S2;;;0;9;;;1.1A;2.2^feature=F4;1;33.33Y^feature=F5;0;NF^feature=F5;1;2^",
+        many,
+    };
+    HwmaSystem kept(1);
+    for (const std::string& text : texts) kept.addProduct().parseProductText(text);
+    for (std::size_t summed = 0; summed <= std::size(texts); ++summed) {
+        HwmaSystem system(1);
+        FeatureSums features;
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            if (i < summed) {
+                HwmaProduct product;
+                ASSERT_TRUE(product.parseProductFields(texts[i]));
+                features.read(texts[i]);
+                system.addProductSums(product, features);
+            } else {
+                system.addProduct().parseProductText(texts[i]);
+            }
+        }
+        EXPECT_EQ(system.products().size(), std::size(texts) - summed);
+        EXPECT_EQ(system.hwmaTotal(), kept.hwmaTotal()) << summed;
+        EXPECT_EQ(system.wsuTotal(), kept.wsuTotal()) << summed;
+        EXPECT_EQ(system.notFoundCount(), 2u) << summed;
+        EXPECT_EQ(system.notFoundCount(), kept.notFoundCount()) << summed;
+        EXPECT_EQ(system.maintenanceFeature(), "5309-M14-0021") << summed;
+    }
+    EXPECT_EQ(HwmaSystem(2).maintenanceFeature(), "");
+    EXPECT_EQ(HwmaSystem(2).notFoundCount(), 0u);
 }
 
 TEST(HwmaSystemTest, DumpShowsTheSystemLineThenItsProducts) {

@@ -66,7 +66,8 @@ std::size_t afterQuoted(std::string_view text, std::size_t at) {
 template <typename Stops>
 std::size_t runEnd(std::string_view text, std::size_t at, Stops stops) {
     while (at < text.size()) {
-        const std::size_t after = afterQuoted(text, at);
+        // Only a double quote can open a quoted value.
+        const std::size_t after = text[at] == '"' ? afterQuoted(text, at) : at;
         if (after != at) {
             at = after;
         } else if (stops(text[at])) {

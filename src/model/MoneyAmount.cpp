@@ -154,6 +154,12 @@ std::string normalizeAmount(const std::string& text) {
     return normal;
 }
 
+bool isNormalAmount(std::string_view text) {
+    // Without "!" nothing is trimmed; without "," a period stays the decimal
+    // point and nothing is grouped.
+    return text.find_first_of(",!") == std::string_view::npos;
+}
+
 std::string dropThousands(const std::string& amount) {
     const std::size_t comma = amount.find(',');
     const std::size_t period = amount.find('.');

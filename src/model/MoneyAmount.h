@@ -2,6 +2,7 @@
 #define ROVEZIZI_MODEL_MONEYAMOUNT_H
 
 #include <string>
+#include <string_view>
 
 namespace rovezizi {
 
@@ -31,6 +32,10 @@ bool splitCurrency(const std::string& token, std::string& amount, std::string& c
 // point); its first character takes no part. Texts that are not amounts after
 // their first character ("NF", "12,50Y") are returned as they are.
 std::string normalizeAmount(const std::string& text);
+
+// True when normalizeAmount gives `text` back unchanged because it holds no
+// "," and no "!" (as most price texts): such a text needs no copy.
+bool isNormalAmount(std::string_view text);
 
 // Removes the thousands separator of an amount that holds both a comma and a
 // period (the one that occurs first); other texts are returned unchanged.

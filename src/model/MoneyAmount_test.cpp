@@ -162,5 +162,15 @@ TEST(MoneyAmountTest, FormatAmountCopesWithExtremeValues) {
     EXPECT_EQ(grouped.size(), largest.size() + 102u);
 }
 
+TEST(MoneyAmountTest, NormalAmountsAreThoseNormalizingLeavesAsTheyAre) {
+    for (const char* text : {"385A", "115.50", "1.234.567", "NF", "1 234.5", "", "'5", "Y12"}) {
+        EXPECT_TRUE(isNormalAmount(text)) << text;
+        EXPECT_EQ(normalizeAmount(text), text) << text;
+    }
+    for (const char* text : {"12,50", "1.234,56", "!5!", "5!", ",5"}) {
+        EXPECT_FALSE(isNormalAmount(text)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace rovezizi

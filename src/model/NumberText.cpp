@@ -62,7 +62,8 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // x87 unit of 32-bit x86 builds) would round the quotient twice.
 constexpr bool kDoubleArithmetic = FLT_EVAL_METHOD == 0;
 
-bool shortDecimal(std::string_view text, std::size_t at, double& value) {
+// `end` becomes the position after the number.
+bool shortDecimal(std::string_view text, std::size_t at, double& value, std::size_t& end) {
     std::uint64_t digits = 0;
     std::size_t count = 0;
     std::size_t fraction = 0;
@@ -81,10 +82,20 @@ bool shortDecimal(std::string_view text, std::size_t at, double& value) {
     }
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) return false;
     value = static_cast<double>(digits) / kPowersOfTen[fraction];
+    end = at;
     return true;
 }
 
 }  // namespace
+
+bool exactPlainDecimal(std::string_view text, double& value) {
+    if (!kDoubleArithmetic || text.empty() || !isDigit(text.front())) return false;
+    double read = 0.0;
+    std::size_t end = 0;
+    if (!shortDecimal(text, 0, read, end) || end != text.size()) return false;
+    value = read;
+    return true;
+}
 
 double decimalValue(std::string_view text) {
     const NumberStart start = numberStart(text);
@@ -93,7 +104,8 @@ double decimalValue(std::string_view text) {
     const bool leadingPoint = at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1]);
     if (!leadingDigit && !leadingPoint) return 0.0;
     double value = 0.0;
-    if (kDoubleArithmetic && shortDecimal(text, at, value)) {
+    std::size_t end = 0;
+    if (kDoubleArithmetic && shortDecimal(text, at, value, end)) {
         return start.negative ? -value : value;
     }
     const char* first = text.data() + at;

@@ -17,6 +17,13 @@ namespace rovezizi {
 // one as "0"), and so does a number too large to hold ("1e999").
 double decimalValue(std::string_view text);
 
+// The value of `text` when all of it is a plain decimal that starts with a
+// digit, holds at most one "." and 15 digits (such as "385" or "115.50"),
+// read in one pass: the same double as decimalValue gives. False, `value`
+// unchanged, for any other text, and where doubles are computed in a wider
+// format (the x87 unit of 32-bit x86 builds), whose rounding differs.
+bool exactPlainDecimal(std::string_view text, double& value);
+
 // An unsigned number in base 10, as the C conversion to a 32-bit unsigned
 // gives it: a negative number is taken modulo 2^32, and a magnitude beyond
 // 4294967295 gives 4294967295.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cstdint>
@@ -56,6 +57,21 @@ TEST(NumberTextTest, DecimalValueIsTheCorrectlyRoundedDouble) {
                         std::chars_format::general);
         EXPECT_EQ(decimalValue(text), expected) << text;
         EXPECT_EQ(decimalValue(std::string("-") + text), -expected) << "-" << text;
+    }
+}
+
+TEST(NumberTextTest, ExactPlainDecimalTakesOnlyAWholePlainDecimal) {
+    if (FLT_EVAL_METHOD != 0) GTEST_SKIP() << "doubles are computed in a wider format here";
+    for (const char* text : {"385", "115.50", "5.", "0.1", "2.675", "999999999999999", "0"}) {
+        double value = -1.0;
+        EXPECT_TRUE(exactPlainDecimal(text, value)) << text;
+        EXPECT_EQ(value, decimalValue(text)) << text;
+    }
+    for (const char* text : {"", ".5", " 5", "+5", "-5", "5Y", "1.2.3", "1e3", "5 ", "12,50",
+                             "1234567890123456", "NF"}) {
+        double value = -1.0;
+        EXPECT_FALSE(exactPlainDecimal(text, value)) << "'" << text << "'";
+        EXPECT_EQ(value, -1.0) << text;
     }
 }
 

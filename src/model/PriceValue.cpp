@@ -51,6 +51,16 @@ double numberWithoutUnit(std::string_view text, char unit) {
 }  // namespace
 
 double priceValue(std::string_view text) {
+    // The usual price text: a plain decimal, with or without one unit
+    // letter at its end, read in one pass.
+    if (!text.empty()) {
+        const char unit = upperUnit(text.back());
+        const bool unitAtEnd = unit == 'M' || unit == 'A' || unit == 'Y';
+        double plain = 0.0;
+        if (exactPlainDecimal(unitAtEnd ? text.substr(0, text.size() - 1) : text, plain)) {
+            return unit == 'M' ? plain * 12.0 : plain;
+        }
+    }
     bool monthly = false;
     bool annual = false;
     bool yearly = false;

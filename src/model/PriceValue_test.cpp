@@ -25,5 +25,29 @@ TEST(PriceValueTest, UnitLettersGiveTheYearlyAmount) {
     }
 }
 
+// The usual texts, a plain decimal with one unit letter or none, are read
+// in one pass: to the last bit the double of the full conversion.
+TEST(PriceValueTest, UsualTextsGiveTheExactDouble) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"115.50Y", 115.50},
+        {"385A", 385.0},
+        {"33M", 33.0 * 12.0},
+        {"0.1M", 0.1 * 12.0},
+        {"2.675y", 2.675},
+        {"0.3", 0.3},
+        {"5.m", 5.0 * 12.0},
+        {"1.2.3Y", 1.2},
+        {"12MM", 144.0},
+        {"33.33a", 33.33},
+        {"9007199254740993", 9007199254740993.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(priceValue(c.text), c.value) << "'" << c.text << "'";
+    }
+}
+
 }  // namespace
 }  // namespace rovezizi

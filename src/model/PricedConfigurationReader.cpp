@@ -4,16 +4,19 @@
 #include <unordered_set>
 
 #include "job/ReadingStep.h"
+#include "log/DiagnosticLog.h"
 #include "model/GroupQuantity.h"
 #include "records/ConfigRecord.h"
 #include "records/TextRecord.h"
 
 namespace rovezizi {
 
-bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName) {
+bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
+                             ProductDetail detail) {
     config.clear();
     std::ifstream input;
     if (!beginReading(job, fileName, input)) return false;
+    if (loggingOn()) detail = ProductDetail::whole;
 
     std::int32_t system = 0;
     // A group text met again belongs to a copy already counted.
@@ -37,7 +40,7 @@ bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* file
         } else if (type == 7) {
             ++system;
         }
-        config.addRecord(record, system);
+        config.addRecord(record, system, detail);
     }
     if (!job.hasError()) job.checkReadComplete(input, fileName);
     return !job.hasError();

@@ -11,7 +11,14 @@ namespace rovezizi {
 // record that is no header stores the header error, counted with the one
 // further record read before the reading stops. True when the whole file was
 // read without an error; a failure leaves its text in `job`.
-bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName);
+//
+// With `detail` systemSums the products give their systems only their sums
+// (see ProductDetail) -- unless the log is on for the job once the reading
+// has read its switch again: the class dump and the pricing exception lines
+// written at the end of the update show every product, so then the products
+// are kept whole.
+bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
+                             ProductDetail detail = ProductDetail::whole);
 
 }  // namespace rovezizi
 

@@ -24,29 +24,6 @@ constexpr JobLogTexts kUpdateTexts = {
     "Pemx_HWMA::updateWithHWMA_Prices2() return '%d'.",
 };
 
-// The price service's answer for a price that was not found.
-constexpr const char* kNotFound = "NF";
-
-// Products of the system priced "NF", and their features priced "NF".
-std::size_t notFoundCount(const HwmaSystem& system) {
-    std::size_t count = 0;
-    for (const auto& product : system.products()) {
-        if (product.hwma == kNotFound) ++count;
-        for (const auto& feature : product.features()) {
-            if (feature.hwma() == kNotFound) ++count;
-        }
-    }
-    return count;
-}
-
-// The service offering of the system's first product that names one.
-std::string maintenanceFeatureOf(const HwmaSystem& system) {
-    for (const auto& product : system.products()) {
-        if (!product.hwmaFeature.empty()) return product.hwmaFeature;
-    }
-    return std::string();
-}
-
 // Logs every product and feature priced with `code`.
 void logPricingExceptions(const HwmaConfig& config, const std::string& code, const char* meaning) {
     const auto logOne = [meaning](const std::string& name) {
@@ -97,7 +74,8 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
     if (planned && readTextQuote(job, quote, textQuoteName)) {
         if (!showsReadableAmounts(quote)) {
             job.setError(errors::kNoPricesInQuote);
-        } else if (readPricedConfiguration(job, config, pricedFileName)) {
+        } else if (readPricedConfiguration(job, config, pricedFileName,
+                                           ProductDetail::systemSums)) {
             quote.setCountry(config.country);
             const Result<QuoteForm> learnt = quoteFormOf(quote, {config.thousand, config.decimal});
             if (!learnt.ok()) job.setError(learnt.status.text());
@@ -108,9 +86,9 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
                 if (job.hasError()) break;
                 const HwmaSystem& system = *each;
                 const std::int32_t number = system.id();
-                const std::string feature = maintenanceFeatureOf(system);
+                const std::string feature = system.maintenanceFeature();
                 const auto quoteNumber = static_cast<std::uint32_t>(number);
-                if (notFoundCount(system) != 0) {
+                if (system.notFoundCount() != 0) {
                     placement.notFoundSeen = true;
                     ++placement.updatedSystems;
                     const Result<bool> placed =

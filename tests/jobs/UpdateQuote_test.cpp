@@ -416,6 +416,45 @@ TEST_F(UpdateQuote, LogsTheClassDumpAndItsReturnLine) {
               std::string::npos);
 }
 
+// With the log off the job keeps only each system's sums of the priced file;
+// with it on, every product for the class dump. The quote, the result and the
+// error text are the same either way, and a log that is off gets no line.
+TEST_F(UpdateQuote, TheLogDoesNotChangeWhatTheJobWrites) {
+    const std::string server = systemLine("Server", "4711", "K2B");
+    const std::string storage = systemLine("Storage", "4712", "K2B");
+    const std::vector<std::string> cases[] = {
+        // a not-found feature in system 1, a group quantity and features in system 2
+        {server, pricedProduct("4711-K2B", "", "100.10", "50", "feature=F1;1;NF^"), storage,
+         textLine("REP", "GROUP002003ABC0003"),
+         pricedProduct("4712-K2B", "", "0.1", "0.2", "feature=F1;3;0.7^feature=F2;1;10M^"),
+         pricedProduct("4712-K2B", "", "0.3", "NA", "feature=F1;1;1.1^feature=F1;2;9^")},
+        // the maintenance feature named by a later product; prices in three units
+        {server, pricedProduct("TM9-000", "", "12Y", "1A"),
+         pricedProduct("TM9-001", "5309-M14-0021", "33.33", "7", "feature=F9;2;1.5M^"), storage,
+         pricedProduct("4712-K2B", "", "NO", "NA")},
+        // every price zero or missing: the zero-total error
+        {server, pricedProduct("4711-K2B", "", "NA", "NO", "feature=F1;4;NA^")},
+    };
+    for (const auto& systems : cases) {
+        const std::string priced = pricedFile(systems);
+        std::remove("out.txt");
+        setLoggingSwitch("ON");
+        const int loggedResult = run(quoteOf(kEuroLine, 2), priced);
+        const std::string loggedError = error;
+        const std::string loggedOutput = output;
+        std::remove("out.txt");
+        setLoggingSwitch("OFF");
+        const std::string logBefore = log();
+        EXPECT_EQ(run(quoteOf(kEuroLine, 2), priced), loggedResult) << priced;
+        EXPECT_EQ(error, loggedError) << priced;
+        EXPECT_EQ(output, loggedOutput) << priced;
+        EXPECT_EQ(log(), logBefore);
+    }
+    EXPECT_NE(log().find("Pricing Exception : Encountered a HWMA price of 'Not Found' for feature "
+                         "'4711-K2B-F1'!"),
+              std::string::npos);
+}
+
 // The reading of the priced file takes one further record after a header
 // that fails, and stops there; the class dump counts what was read.
 TEST_F(UpdateQuote, TheClassDumpCountsTheRecordReadAfterABadHeader) {

@@ -1,0 +1,46 @@
+#include "model/FeatureSums.h"
+
+#include <string>
+
+#include "model/FeatureItems.h"
+#include "model/MoneyAmount.h"
+#include "model/PriceValue.h"
+
+namespace rovezizi {
+
+void FeatureSums::read(std::string_view text) {
+    features_.clear();
+    byName_.clear();
+    takeFeatureItems(*this, text);
+}
+
+double FeatureSums::hwmaTotal(std::uint32_t years) const {
+    double total = 0.0;
+    for (const Feature& feature : features_) total += feature.hwmaTotal(years);
+    return total;
+}
+
+std::size_t FeatureSums::notFoundCount() const {
+    std::size_t count = 0;
+    for (const Feature& feature : features_) count += feature.notFound() ? 1 : 0;
+    return count;
+}
+
+FeatureSums::Feature& FeatureSums::featureFor(std::string_view name) {
+    return featureNamed(features_, byName_, name, kUnindexedFeatures);
+}
+
+void FeatureSums::Feature::setHwma(std::string_view text) {
+    const bool asGiven = isNormalAmount(text);
+    const std::string normalized = asGiven ? std::string() : normalizeAmount(std::string(text));
+    const std::string_view normal = asGiven ? text : std::string_view(normalized);
+    hwmaValue_ = priceValue(normal);
+    notFound_ = normal == "NF";
+}
+
+double FeatureSums::Feature::hwmaTotal(std::uint32_t years) const {
+    const std::uint32_t units = qty_ * years;
+    return hwmaValue_ * static_cast<double>(units);
+}
+
+}  // namespace rovezizi

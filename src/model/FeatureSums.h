@@ -1,0 +1,64 @@
+#ifndef ROVEZIZI_MODEL_FEATURESUMS_H
+#define ROVEZIZI_MODEL_FEATURESUMS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace rovezizi {
+
+// The features of one product text read for what they add up to and
+// nothing else: each feature's name (a view into the text), quantity,
+// yearly amount and whether it was priced "NF". The items are taken by the
+// same rules as a product's kept features (HwmaProduct::parseFeatures), so
+// the totals are the same to the last bit. One object serves product after
+// product: reading a text replaces what the last one gave, and allocates
+// only when a text holds more features than any before it.
+class FeatureSums {
+public:
+    // Reads the feature items of `text`, which must outlive the next read.
+    void read(std::string_view text);
+
+    // What HwmaProduct::hwmaTotal adds for the features over `years` years:
+    // each feature's amount times quantity x years (taken modulo 2^32),
+    // summed in the order the features were first named.
+    double hwmaTotal(std::uint32_t years) const;
+
+    // The features priced "NF".
+    std::size_t notFoundCount() const;
+
+    // One feature as the item rules need it.
+    class Feature {
+    public:
+        explicit Feature(std::string_view name) : name_(name) {}
+        std::string_view name() const { return name_; }
+        std::uint32_t qty() const { return qty_; }
+        void setQty(std::uint32_t qty) { qty_ = qty; }
+        // Takes the price as HwmaFeature::setHwma does: normalized, then read.
+        void setHwma(std::string_view text);
+        double hwmaTotal(std::uint32_t years) const;
+        bool notFound() const { return notFound_; }
+
+    private:
+        std::string_view name_;
+        double hwmaValue_ = 0.0;
+        std::uint32_t qty_ = 0;
+        bool notFound_ = false;
+    };
+
+    // The feature named exactly `name`, added at quantity 0 when there is
+    // none (the item rules' lookup).
+    Feature& featureFor(std::string_view name);
+
+private:
+    // As many as a product walks before it indexes its features by name.
+    static constexpr std::size_t kUnindexedFeatures = 32;
+
+    std::vector<Feature> features_;
+    std::vector<std::uint32_t> byName_;
+};
+
+}  // namespace rovezizi
+
+#endif
