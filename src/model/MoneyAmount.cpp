@@ -157,7 +157,8 @@ std::string normalizeAmount(const std::string& text) {
 bool isNormalAmount(std::string_view text) {
     // Without "!" nothing is trimmed; without "," a period stays the decimal
     // point and nothing is grouped.
-    return text.find_first_of(",!") == std::string_view::npos;
+    // One pass: find_first_of searches the set for every character.
+    return std::none_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '!'; });
 }
 
 std::string dropThousands(const std::string& amount) {
