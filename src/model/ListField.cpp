@@ -18,7 +18,7 @@ void appendListField(std::string& text, std::string_view value) {
 }
 
 bool isQuotedInList(std::string_view value) {
-    // One pass over the value: find_first_of searches the set of two for
+    // One pass over the value: find_first_of would search the set of two for
     // every character, and the add job writes some twenty values a product.
     return std::any_of(value.begin(), value.end(), [](char c) { return c == ';' || c == '^'; });
 }
