@@ -1,6 +1,8 @@
-// rovezizi-bench-macro: runs each job through the host program on generated
-// orders of growing size, next to the baseline program doing the same line
-// I/O, and prints a table of sizes, times, ratios and peak memory, then
+// rovezizi-bench-macro: runs each job on generated orders of growing size
+// (through the host program; the eligibility check, whose host command also
+// explains its answer, through a probe that calls the export alone, and the
+// host command as a row of its own), next to the baseline program doing the
+// same line I/O, and prints a table of sizes, times, ratios and peak memory, then
 // whether each performance target holds.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +34,9 @@ const char* const kUsage =
     "--only runs some of the groups catalogue,add,quote,lookup (default all of them);\n"
     "--shapes the quote jobs' order shapes among 4x8,10x10,20x20 (products x features\n"
     "a system; default all of them). Only the targets of what ran are judged.\n";
+
+// The row of the host program's check, which explains the export's answer.
+const char* const kHostCheck = "rovezizi check";
 
 // The order shapes of the quote jobs: priced products a system, features a
 // machine, and the numbers of systems measured.
@@ -160,6 +165,8 @@ private:
     std::size_t scaled(std::size_t size) const { return settings_.quick ? size / 10 : size; }
     std::string host() const { return settings_.build + "/bin/rovezizi"; }
     std::string baseline() const { return settings_.build + "/bench/rovezizi-bench-baseline"; }
+    std::string checkProbe() const { return settings_.build + "/bench/rovezizi-bench-check"; }
+    std::string library() const { return settings_.build + "/bin/ROVEZIZI.so"; }
 
     std::string folderFor(const std::string& name) const {
         const std::string folder = settings_.work + "/" + name;
@@ -298,7 +305,10 @@ private:
 
     // The add job and the eligibility check on the same files: 100 records
     // a system, 10 of them priced products, machines of 8 features from a
-    // pool of 1,000 (a catalogue of 9,001 rows whatever the size).
+    // pool of 1,000 (a catalogue of 9,001 rows whatever the size). The
+    // check's export is called alone, as the configurator calls it; the host
+    // program's check calls it and then reads the file again to say which
+    // rule decided, so its baseline reads the file twice.
     bool addAndCheckRuns() {
         for (const std::size_t records : {scaled(10000), scaled(100000), scaled(1000000)}) {
             GeneratorSettings settings;
@@ -314,8 +324,10 @@ private:
             const auto environment = environmentFor(folder + "/prices.csv");
             if (!measure("addHWMA_Prices", size, {host(), "add", config, folder + "/priced.rpt"},
                          {baseline(), "copy", config, folder + "/copied.rpt"}, environment) ||
-                !measure("containsHWMA_Data", size, {host(), "check", config},
-                         {baseline(), "read", config}, environment)) {
+                !measure("containsHWMA_Data", size, {checkProbe(), library(), config},
+                         {baseline(), "read", config}, environment) ||
+                !measure(kHostCheck, size, {host(), "check", config},
+                         {baseline(), "read", config, "read", config}, environment)) {
                 return false;
             }
             addSizes_.push_back(size);
@@ -451,19 +463,26 @@ private:
 
     void addVerdicts(std::vector<Verdict>& verdicts) const {
         const Row* addLarge = find("addHWMA_Prices", addSizes_.back());
-        const Row* addSmall = find("addHWMA_Prices", addSizes_.front());
         verdicts.push_back({"addHWMA_Prices, " + addLarge->size + ": at most 1.2 x baseline",
                             fixed(addLarge->ratio(), 2) + " x", addLarge->ratio() <= 1.2});
-        const long memoryGrowth = addLarge->jobCost.peakKiB - addSmall->jobCost.peakKiB;
-        verdicts.push_back({"addHWMA_Prices: peak memory at " + addLarge->size +
-                                " within 2 MB of " + addSmall->size,
-                            mebibytes(addLarge->jobCost.peakKiB) + " MiB vs " +
-                                mebibytes(addSmall->jobCost.peakKiB) + " MiB",
-                            std::labs(memoryGrowth) <= 2048});
+        verdicts.push_back(flatMemoryVerdict("addHWMA_Prices"));
         const Row* checkLarge = find("containsHWMA_Data", addSizes_.back());
         verdicts.push_back({"containsHWMA_Data, " + checkLarge->size +
                                 ": at most 1.1 x a baseline that only reads",
                             fixed(checkLarge->ratio(), 2) + " x", checkLarge->ratio() <= 1.1});
+        verdicts.push_back(flatMemoryVerdict(kHostCheck));
+    }
+
+    // The peak memory of `job` at the largest add and check size against the
+    // smallest: flat when within 2 MB.
+    Verdict flatMemoryVerdict(const std::string& job) const {
+        const Row* large = find(job, addSizes_.back());
+        const Row* small = find(job, addSizes_.front());
+        const long growth = large->jobCost.peakKiB - small->jobCost.peakKiB;
+        return {job + ": peak memory at " + large->size + " within 2 MB of " + small->size,
+                mebibytes(large->jobCost.peakKiB) + " MiB vs " + mebibytes(small->jobCost.peakKiB) +
+                    " MiB",
+                std::labs(growth) <= 2048};
     }
 
     void quoteVerdicts(std::vector<Verdict>& verdicts) const {

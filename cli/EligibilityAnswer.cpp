@@ -1,30 +1,57 @@
 #include "EligibilityAnswer.h"
 
-#include "pricing/EligibilityRules.h"
 #include "records/HeaderRecord.h"
 
 namespace rovezizi {
 
+bool EligibilityTrail::take(const ConfigRecord& record) {
+    if (badHeader_ || decidingLine_ != 0) return false;
+    ++line_;
+    const int type = record.typeCode();
+    if (line_ == 1 && type != HeaderRecord::kTypeCode) {
+        badHeader_ = true;
+        decidingLine_ = line_;
+        return false;
+    }
+    if (rules_.take(record, type)) return true;
+    decidingLine_ = line_;
+    return false;
+}
+
+EligibilityAnswer EligibilityTrail::answer() const {
+    EligibilityAnswer answer;
+    answer.decidingLine = decidingLine_;
+    if (badHeader_) {
+        answer.answer = -1;
+        answer.reason = "File '" + fileName_ + "' does not have the expected header!";
+        return answer;
+    }
+    answer.answer = rules_.answer();
+    answer.reason = eligibilityReasonText(rules_);
+    return answer;
+}
+
 EligibilityAnswer answerEligibility(const std::vector<ConfigRecord>& records,
                                     const std::string& fileName) {
-    EligibilityAnswer answer;
-    EligibilityRules rules;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const int type = records[i].typeCode();
-        if (i == 0 && type != HeaderRecord::kTypeCode) {
-            answer.answer = -1;
-            answer.reason = "File '" + fileName + "' does not have the expected header!";
-            answer.decidingLine = 1;
-            return answer;
-        }
-        if (!rules.take(records[i], type)) {
-            answer.decidingLine = i + 1;
-            break;
-        }
+    EligibilityTrail trail(fileName);
+    for (const ConfigRecord& record : records) {
+        if (!trail.take(record)) break;
     }
-    answer.answer = rules.answer();
-    answer.reason = eligibilityReasonText(rules);
-    return answer;
+    return trail.answer();
+}
+
+bool answerEligibility(std::istream& input, const std::string& fileName,
+                       EligibilityAnswer& answer) {
+    EligibilityTrail trail(fileName);
+    ConfigRecord record;
+    for (;;) {
+        const bool good = record.readLine(input, '\n') != 0;
+        if (!good && record.length() == 0) break;
+        if (!trail.take(record) || !good) break;
+    }
+    if (input.bad()) return false;
+    answer = trail.answer();
+    return true;
 }
 
 }  // namespace rovezizi

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "CommandLine.h"
 #include "ConfigInspection.h"
 #include "EligibilityAnswer.h"
-#include "RecordFile.h"
 #include "platform/DynamicLibrary.h"
 
 namespace {
@@ -124,15 +124,18 @@ const char* orInPlace(const std::vector<const char*>& files, std::size_t index) 
 }
 
 // The rule that gave the check's answer, found by reading the file here by
-// the check's own rules; empty when the file cannot be read again (a FIFO or
-// a device is not read twice).
+// the check's own rules, record by record up to where the check stops; empty
+// when the file cannot be read again (a FIFO or a device is not read twice)
+// or a read fails.
 std::string eligibilityReasonOf(const char* fileName) {
     std::error_code unknown;
     if (!std::filesystem::is_regular_file(fileName, unknown)) return std::string();
-    std::vector<rovezizi::ConfigRecord> records;
-    std::string error;
-    if (!rovezizi::readRecordFile(fileName, records, error)) return std::string();
-    return rovezizi::answerEligibility(records, fileName).reason;
+    std::ifstream input(fileName);
+    rovezizi::EligibilityAnswer answer;
+    if (!input.good() || !rovezizi::answerEligibility(input, fileName, answer)) {
+        return std::string();
+    }
+    return answer.reason;
 }
 
 int runCheck(rovezizi::LibraryHandle library, const std::vector<const char*>& files) {

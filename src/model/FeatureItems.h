@@ -62,7 +62,7 @@ std::size_t takeFeatureItems(Features& features, std::string_view text) {
     std::string_view value;
     for (std::string_view item; list.next(item);) {
         if (!featureitems::featureValue(item, value)) continue;
-        QuotedList fields(value, ';');
+        QuotedList fields = list.inner(value, ';');
         std::string_view name;
         std::string_view quantityText;
         std::string_view price;

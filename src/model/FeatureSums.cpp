@@ -31,6 +31,11 @@ FeatureSums::Feature& FeatureSums::featureFor(std::string_view name) {
 }
 
 void FeatureSums::Feature::setHwma(std::string_view text) {
+    // The usual price needs no normalizing and is no "NF".
+    if (plainPriceValue(text, hwmaValue_)) {
+        notFound_ = false;
+        return;
+    }
     const bool asGiven = isNormalAmount(text);
     const std::string normalized = asGiven ? std::string() : normalizeAmount(std::string(text));
     const std::string_view normal = asGiven ? text : std::string_view(normalized);

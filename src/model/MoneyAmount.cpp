@@ -156,8 +156,7 @@ std::string normalizeAmount(const std::string& text) {
 
 bool isNormalAmount(std::string_view text) {
     // Without "!" nothing is trimmed; without "," a period stays the decimal
-    // point and nothing is grouped. One pass over the text: find_first_of
-    // would search the set for every character.
+    // point and nothing is grouped.
     return std::none_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '!'; });
 }
 

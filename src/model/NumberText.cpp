@@ -62,8 +62,7 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // x87 unit of 32-bit x86 builds) would round the quotient twice.
 constexpr bool kDoubleArithmetic = FLT_EVAL_METHOD == 0;
 
-// `end` becomes the position after the number.
-bool shortDecimal(std::string_view text, std::size_t at, double& value, std::size_t& end) {
+bool shortDecimal(std::string_view text, std::size_t at, double& value) {
     std::uint64_t digits = 0;
     std::size_t count = 0;
     std::size_t fraction = 0;
@@ -82,18 +81,30 @@ bool shortDecimal(std::string_view text, std::size_t at, double& value, std::siz
     }
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) return false;
     value = static_cast<double>(digits) / kPowersOfTen[fraction];
-    end = at;
     return true;
 }
 
 }  // namespace
 
 bool exactPlainDecimal(std::string_view text, double& value) {
-    if (!kDoubleArithmetic || text.empty() || !isDigit(text.front())) return false;
-    double read = 0.0;
-    std::size_t end = 0;
-    if (!shortDecimal(text, 0, read, end) || end != text.size()) return false;
-    value = read;
+    // At most kExactDigits digits and one point.
+    if (!kDoubleArithmetic || text.empty() || text.size() > kExactDigits + 1) return false;
+    std::uint64_t digits = 0;
+    std::size_t point = text.size();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[at]) - '0');
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+        } else if (text[at] != '.' || at == 0 || point != text.size()) {
+            return false;
+        } else {
+            point = at;
+        }
+    }
+    const bool hasPoint = point != text.size();
+    if (text.size() - (hasPoint ? 1 : 0) > kExactDigits) return false;
+    // The same one division as shortDecimal.
+    value = static_cast<double>(digits) / kPowersOfTen[hasPoint ? text.size() - point - 1 : 0];
     return true;
 }
 
@@ -104,8 +115,7 @@ double decimalValue(std::string_view text) {
     const bool leadingPoint = at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1]);
     if (!leadingDigit && !leadingPoint) return 0.0;
     double value = 0.0;
-    std::size_t end = 0;
-    if (kDoubleArithmetic && shortDecimal(text, at, value, end)) {
+    if (kDoubleArithmetic && shortDecimal(text, at, value)) {
         return start.negative ? -value : value;
     }
     const char* first = text.data() + at;

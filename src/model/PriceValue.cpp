@@ -50,17 +50,20 @@ double numberWithoutUnit(std::string_view text, char unit) {
 
 }  // namespace
 
+bool plainPriceValue(std::string_view text, double& value) {
+    if (text.empty()) return false;
+    const char unit = upperUnit(text.back());
+    const bool unitAtEnd = unit == 'M' || unit == 'A' || unit == 'Y';
+    double plain = 0.0;
+    if (!exactPlainDecimal(unitAtEnd ? text.substr(0, text.size() - 1) : text, plain)) return false;
+    value = unit == 'M' ? plain * 12.0 : plain;
+    return true;
+}
+
 double priceValue(std::string_view text) {
-    // The usual price text: a plain decimal, with or without one unit
-    // letter at its end, read in one pass.
-    if (!text.empty()) {
-        const char unit = upperUnit(text.back());
-        const bool unitAtEnd = unit == 'M' || unit == 'A' || unit == 'Y';
-        double plain = 0.0;
-        if (exactPlainDecimal(unitAtEnd ? text.substr(0, text.size() - 1) : text, plain)) {
-            return unit == 'M' ? plain * 12.0 : plain;
-        }
-    }
+    // The usual price text is read in one pass.
+    double plain = 0.0;
+    if (plainPriceValue(text, plain)) return plain;
     bool monthly = false;
     bool annual = false;
     bool yearly = false;

@@ -14,6 +14,12 @@ namespace rovezizi {
 // usual length.
 double priceValue(std::string_view text);
 
+// priceValue of the usual price text -- a plain decimal (exactPlainDecimal)
+// with one unit letter at its end or none, such as "115.50Y" or "385" --
+// read in one pass. False, `value` unchanged, for any other text. Such a
+// text is its own normal form (normalizeAmount gives it back unchanged).
+bool plainPriceValue(std::string_view text, double& value);
+
 }  // namespace rovezizi
 
 #endif

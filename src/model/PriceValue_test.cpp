@@ -35,7 +35,7 @@ TEST(PriceValueTest, UsualTextsGiveTheExactDouble) {
         {"115.50Y", 115.50},
         {"385A", 385.0},
         {"33M", 33.0 * 12.0},
-        {"0.1M", 0.1 * 12.0},
+        {"2.5M", 30.0},
         {"2.675y", 2.675},
         {"0.3", 0.3},
         {"5.m", 5.0 * 12.0},
@@ -46,6 +46,12 @@ TEST(PriceValueTest, UsualTextsGiveTheExactDouble) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(priceValue(c.text), c.value) << "'" << c.text << "'";
+    }
+    // what the one-pass reading leaves to the general one
+    for (const char* text : {"", "NF", "12,50", " 5", "5YM", "M10", "1e3", "-5", ".5Y"}) {
+        double value = -1.0;
+        EXPECT_FALSE(plainPriceValue(text, value)) << "'" << text << "'";
+        EXPECT_EQ(value, -1.0) << text;
     }
 }
 

@@ -20,11 +20,43 @@ class QuotedList {
 public:
     QuotedList(std::string_view text, char delimiter);
 
+    // A list over `field`, a field this list gave, split at `delimiter`; it
+    // holds a double quote only if this list's text does, which saves the
+    // search.
+    QuotedList inner(std::string_view field, char delimiter) const {
+        return QuotedList(field, delimiter, quoted_ && field.find('"') != std::string_view::npos);
+    }
+
     // Gives the next field in `field`; false, `field` unchanged, once there
     // is none.
-    bool next(std::string_view& field);
+    bool next(std::string_view& field) {
+        if (start_ >= text_.size()) return false;
+        field = quoted_ ? nextQuoted() : nextPlain();
+        return true;
+    }
 
 private:
+    QuotedList(std::string_view text, char delimiter, bool quoted)
+        : text_(text), delimiter_(delimiter), quoted_(quoted) {}
+
+    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+    // The next field of a text without double quotes: inline, since a
+    // product text has several for every feature.
+    std::string_view nextPlain() {
+        const std::size_t size = text_.size();
+        std::size_t last = text_.find(delimiter_, start_);
+        if (last == std::string_view::npos) last = size;
+        std::size_t first = start_;
+        start_ = last == size ? size : last + 1;
+        while (first < last && isBlank(text_[first])) ++first;
+        while (last > first && isBlank(text_[last - 1])) --last;
+        return text_.substr(first, last - first);
+    }
+
+    // The next field of a text that holds a double quote somewhere.
+    std::string_view nextQuoted();
+
     std::string_view text_;
     char delimiter_;
     bool quoted_;  // the text holds a double quote at all

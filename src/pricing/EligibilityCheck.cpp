@@ -2,10 +2,12 @@
 #include "pricing/EligibilityCheck.h"
 
 #include <string>
+#include <string_view>
 
 #include "job/JobFrame.h"
 #include "log/DiagnosticLog.h"
 #include "pricing/EligibilityRules.h"
+#include "records/BlockLineReader.h"
 #include "records/ConfigRecord.h"
 
 namespace rovezizi {
@@ -22,17 +24,24 @@ int checkEligibility(JobState& job, const char* fileName) {
     frame.enter("Pemx_HWMA::containsHWMA_Data(" + quotedName(fileName) + ") entry.\n");
 
     bool checkFailed = false;
-    EligibilityRules rules;
+    EligibilityRules rules(SystemsCounted::upToTwo);
     std::ifstream input;
     if (job.openInput(fileName, input)) {
-        ConfigRecord record;
-        while (!checkFailed && !job.hasError() && job.readRecord(input, record)) {
-            const int type = record.typeCode();
+        // Most lines are only looked at for their type: they are read as
+        // views into blocks of the file, not each into a record of its own.
+        BlockLineReader lines(input);
+        std::string_view line;
+        while (lines.next(line)) {
+            ++job.recsIn;
+            const int type = ConfigRecord::typeCodeOf(line);
             if (job.recsIn == 1 && type != 0) {
                 job.reportBadHeader(fileName);
-                continue;
+                break;
             }
-            checkFailed = !rules.take(record, type);
+            if (!rules.take(line, type)) {
+                checkFailed = true;
+                break;
+            }
         }
         if (!checkFailed) job.checkReadComplete(input, fileName);
     }

@@ -6,9 +6,23 @@
 #include "records/SectionRecord.h"
 
 namespace rovezizi {
+namespace {
 
-bool EligibilityRules::take(const ConfigRecord& record, int type) {
-    if (failed_) return false;
+// 10000 as "10,000": counts of systems are read by people.
+std::string groupedDigits(std::size_t value) {
+    std::string digits = std::to_string(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+std::string systemName(std::int32_t system) {
+    return system == 0 ? std::string("before the first system record")
+                       : "in system " + std::to_string(system);
+}
+
+}  // namespace
+
+bool EligibilityRules::takeRuled(const ConfigRecord& record, int type) {
     switch (type) {
         case 0:
             country_ = HeaderRecord(record).countryCode();
@@ -27,10 +41,14 @@ bool EligibilityRules::take(const ConfigRecord& record, int type) {
             break;
         }
         case 6:
-            // System numbers only grow: a system already listed is the last.
-            if ((systemsWithProducts_.empty() || systemsWithProducts_.back() != system_) &&
-                isProductTextRecord(record)) {
-                systemsWithProducts_.push_back(system_);
+            // System numbers only grow: a system already counted is the last.
+            if (lastSystemWithProducts_ != system_ && isProductTextRecord(record)) {
+                if (systemsWithProducts_ < kNamedSystems) {
+                    firstSystems_[systemsWithProducts_] = system_;
+                }
+                lastSystemWithProducts_ = system_;
+                // Counted as far as asked: no rule reads texts any more.
+                if (++systemsWithProducts_ == countLimit_) ruledTypes_ &= ~typeBit(6);
             }
             break;
         case 7:
@@ -42,10 +60,16 @@ bool EligibilityRules::take(const ConfigRecord& record, int type) {
     return !failed_;
 }
 
+bool EligibilityRules::takeRuledLine(std::string_view line, int type) {
+    line_.assignCounted(0, nullptr);
+    line_.appendText(line.data(), line.size());
+    return takeRuled(line_, type);
+}
+
 EligibilityReason EligibilityRules::reason() const {
     if (failed_) return failedBy_;
-    if (systemsWithProducts_.empty()) return EligibilityReason::noProducts;
-    if (systemsWithProducts_.size() > 1) return EligibilityReason::severalSystems;
+    if (systemsWithProducts_ == 0) return EligibilityReason::noProducts;
+    if (systemsWithProducts_ > 1) return EligibilityReason::severalSystems;
     return EligibilityReason::eligible;
 }
 
@@ -57,14 +81,17 @@ std::string eligibilityReasonText(const EligibilityRules& rules) {
             return "a section of upgrade kind " + std::to_string(rules.sectionKind()) +
                    " (only kind 1 may carry maintenance prices)";
         case EligibilityReason::severalSystems: {
-            const auto& systems = rules.systemsWithProducts();
+            const std::size_t count = rules.systemsWithProducts();
+            const std::size_t named = count <= EligibilityRules::kNamedSystems
+                                          ? count
+                                          : EligibilityRules::kNamedSystems - 1;
             std::string list;
-            for (std::size_t i = 0; i < systems.size(); ++i) {
-                if (i > 0) list += i + 1 == systems.size() ? " and " : ", ";
-                list += systems[i] == 0 ? std::string("before the first system record")
-                                        : "in system " + std::to_string(systems[i]);
+            for (std::size_t i = 0; i < named; ++i) {
+                if (i > 0) list += i + 1 == count ? " and " : ", ";
+                list += systemName(rules.systemWithProducts(i));
             }
-            return "product texts of " + std::to_string(systems.size()) + " systems: " + list;
+            if (named < count) list += " and " + groupedDigits(count - named) + " more";
+            return "product texts of " + groupedDigits(count) + " systems: " + list;
         }
         case EligibilityReason::noProducts:
             return "no product texts (type 06, tag EMA, key product)";

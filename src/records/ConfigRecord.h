@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace rovezizi {
 
@@ -73,11 +74,13 @@ public:
     // The record type 0-99 from columns 0-1, or -1 when the record is shorter
     // than two characters or either column is not a decimal digit. Inline:
     // every job asks it of every line.
-    int typeCode() const {
-        const auto digit = [this](std::size_t at) {
-            return static_cast<unsigned>(text_[at] - '0');
-        };
-        if (text_.size() < 2 || digit(0) > 9 || digit(1) > 9) return -1;
+    int typeCode() const { return typeCodeOf(text_); }
+
+    // The type code that a record of the text `line` has (typeCode), for a
+    // reader that holds a line as a view.
+    static int typeCodeOf(std::string_view line) {
+        const auto digit = [line](std::size_t at) { return static_cast<unsigned>(line[at] - '0'); };
+        if (line.size() < 2 || digit(0) > 9 || digit(1) > 9) return -1;
         return static_cast<int>(digit(0) * 10 + digit(1));
     }
 
