@@ -1,8 +1,13 @@
 // rovezizi-bench-baseline: the work that no job can avoid, to measure the
 // jobs against. `copy IN OUT` reads every line of IN and writes it to OUT
 // with a flush after each line, the I/O of a job that writes a file record
-// by record; `read IN` only reads the lines. Several steps run one after the
-// other in one process, as a job that reads and writes several files does.
+// by record, and then flushes OUT and its folder to the disk, as a job does
+// before its output counts as written; `read IN` only reads the lines.
+// Several steps run one after the other in one process, as a job that reads
+// and writes several files does.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -24,6 +29,21 @@ bool readLines(const std::string& inputName, std::size_t& lines) {
     return !input.bad() || failed("read", inputName);
 }
 
+// Flushes what was written to `name` to the disk: opened again after the
+// stream closed it, since a stream gives no descriptor of its own.
+bool flushToDisk(const std::string& name, int flags) {
+    const int descriptor = ::open(name.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool flushed = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && flushed;
+}
+
+std::string folderOf(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : name.substr(0, slash);
+}
+
 bool copyLines(const std::string& inputName, const std::string& outputName, std::size_t& lines) {
     std::ifstream input(inputName);
     if (!input) return failed("open", inputName);
@@ -38,7 +58,12 @@ bool copyLines(const std::string& inputName, const std::string& outputName, std:
     }
     output.close();
     if (input.bad()) return failed("read", inputName);
-    return !output.fail() || failed("write", outputName);
+    if (output.fail()) return failed("write", outputName);
+    // The job's file, then the folder that holds its new entry; a folder
+    // that refuses to be flushed is passed over, as the job does.
+    if (!flushToDisk(outputName, O_WRONLY)) return failed("flush", outputName);
+    flushToDisk(folderOf(outputName), O_RDONLY | O_DIRECTORY);
+    return true;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model/ListField.h"
 
+#include <algorithm>
+
 namespace rovezizi {
 
 std::string listField(std::string_view value) {
@@ -9,10 +11,16 @@ std::string listField(std::string_view value) {
 }
 
 void appendListField(std::string& text, std::string_view value) {
-    const bool quoted = value.find_first_of(";^") != std::string_view::npos;
+    const bool quoted = isQuotedInList(value);
     if (quoted) text += '"';
     text += value;
     if (quoted) text += '"';
+}
+
+bool isQuotedInList(std::string_view value) {
+    // One pass over the value: find_first_of would search the set of two for
+    // every character, and the add job writes some twenty values a product.
+    return std::any_of(value.begin(), value.end(), [](char c) { return c == ';' || c == '^'; });
 }
 
 }  // namespace rovezizi

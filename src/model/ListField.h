@@ -15,6 +15,9 @@ std::string listField(std::string_view value);
 // Appends listField(value) to `text`.
 void appendListField(std::string& text, std::string_view value);
 
+// True when listField(value) puts `value` inside double quotes.
+bool isQuotedInList(std::string_view value);
+
 }  // namespace rovezizi
 
 #endif

@@ -64,7 +64,7 @@ public:
             }
             case AddAction::priceProduct: {
                 const Result<PricedProduct> product =
-                    priceProduct(job_, prices_, TextRecord(record), context_);
+                    pricer_.price(job_, prices_, record, context_);
                 if (!product.ok()) return false;
                 if (product.value.priced) ++pricedProducts_;
                 return write(output, product.value.text);
@@ -89,6 +89,7 @@ private:
     const std::string writeName_;
     PricingContext context_;
     AddJobRules rules_;
+    ProductPricer pricer_;
     int pricedProducts_ = 0;
 };
 

@@ -1,0 +1,88 @@
+#ifndef ROVEZIZI_PRICING_PRICEDPRODUCTTEXT_H
+#define ROVEZIZI_PRICING_PRICEDPRODUCTTEXT_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/HwmaProduct.h"
+#include "pricing/KeptMachine.h"
+
+namespace rovezizi {
+
+// The priced form of a product text record, which the add job writes in its
+// place: built straight from the record's text, the kept machine and the
+// prices the pricing library gave, without a feature object for what is only
+// written back out. Its bytes are those of a text record tagged "EMA"
+// (TextRecord(text, "EMA")) whose text is the productText() of an HwmaProduct
+// that read the record's text (parseProductText), took the machine's feature
+// prices entry by entry and was named after the machine's type-model. One
+// object prices product after product and allocates only when a product
+// needs more room than those before it.
+class PricedProductText {
+public:
+    // Starts a product: reads the product fields and the feature items of
+    // `text`, the content of a product text record. `text` must outlive the
+    // record() of this product.
+    void read(std::string_view text);
+
+    // The product's fields as read so far (the levels to ask prices for).
+    const HwmaProduct& product() const { return product_; }
+
+    // Takes the product's maintenance and warranty-period service prices as
+    // the pricing library gave them, normalized (normalizeAmount).
+    void setProductPrices(const std::string& hwma, const std::string& wsu);
+
+    // Takes the "!"-separated feature prices of the machine's feature list:
+    // the j-th non-empty token prices entry j (tokens past the entries are
+    // passed over), into the feature named by the entry's code; a feature
+    // at quantity 0 takes the price and the entry's quantity, any other adds
+    // the quantity only. `machine` and `prices` must outlive the record().
+    void addFeaturePrices(const KeptMachine& machine, std::string_view prices);
+
+    // The priced record, the product named "type-model" of `machine`: a view
+    // of this object's own text, valid until the next read().
+    std::string_view record(const KeptMachine& machine);
+
+    // One feature as the feature item rules (takeFeatureItems) need it: its
+    // name is a view into the product text or the kept machine, and so is
+    // its price where normalizing changes nothing (most prices); a price
+    // that normalizing changes is kept normalized in the feature.
+    class Feature {
+    public:
+        explicit Feature(std::string_view name) : name_(name) {}
+        std::string_view name() const { return name_; }
+        std::uint32_t qty() const { return qty_; }
+        void setQty(std::uint32_t qty) { qty_ = qty; }
+        // The price after normalizeAmount.
+        std::string_view hwma() const { return ownsHwma_ ? std::string_view(normalized_) : given_; }
+        // Takes `text`, which stays valid while the feature is read, as the
+        // price.
+        void setHwma(std::string_view text);
+
+    private:
+        std::string_view name_;
+        std::string_view given_;
+        std::string normalized_;
+        bool ownsHwma_ = false;
+        std::uint32_t qty_ = 0;
+    };
+
+    // The feature named exactly `name`, added at quantity 0 when there is
+    // none; features stay in the order they were first named.
+    Feature& featureFor(std::string_view name);
+
+private:
+    // As many as a product walks before it indexes its features by name.
+    static constexpr std::size_t kUnindexedFeatures = 32;
+
+    HwmaProduct product_;
+    std::vector<Feature> features_;
+    std::vector<std::uint32_t> byName_;
+    std::string record_;
+};
+
+}  // namespace rovezizi
+
+#endif
