@@ -50,11 +50,23 @@ inline std::size_t featureItemsAtMost(std::string_view text) {
     return items;
 }
 
+// Takes one item's quantity and price into `feature` (anything with qty(),
+// setQty() and setHwma(price)): a feature at quantity 0 -- new, or priced
+// with quantity 0 before -- takes the price and the quantity, any other only
+// adds the quantity.
+template <class Feature>
+void takeFeatureItem(Feature& feature, std::uint32_t quantity, std::string_view price) {
+    if (feature.qty() != 0) {
+        feature.setQty(feature.qty() + quantity);
+    } else {
+        feature.setHwma(price);
+        feature.setQty(quantity);
+    }
+}
+
 // Takes every "feature=" name ";" qty ";" price item of the "^"-separated
 // `text`, in order, into `features` (anything whose featureFor(name) gives a
-// feature with qty(), setQty() and setHwma(price)): a feature at quantity 0
-// -- new, or priced with quantity 0 before -- takes the item's price and
-// quantity, any other only adds the quantity. Gives the number of items.
+// feature as takeFeatureItem takes it). Gives the number of items.
 template <class Features>
 std::size_t takeFeatureItems(Features& features, std::string_view text) {
     QuotedList list(text, '^');
@@ -67,14 +79,7 @@ std::size_t takeFeatureItems(Features& features, std::string_view text) {
         std::string_view quantityText;
         std::string_view price;
         if (fields.next(name) && fields.next(quantityText)) fields.next(price);
-        auto& feature = features.featureFor(name);
-        const std::uint32_t quantity = unsignedValue(quantityText);
-        if (feature.qty() != 0) {
-            feature.setQty(feature.qty() + quantity);
-        } else {
-            feature.setHwma(price);
-            feature.setQty(quantity);
-        }
+        takeFeatureItem(features.featureFor(name), unsignedValue(quantityText), price);
         ++count;
     }
     return count;

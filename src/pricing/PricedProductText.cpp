@@ -70,13 +70,7 @@ void PricedProductText::addFeaturePrices(const KeptMachine& machine, std::string
     for (std::size_t j = 1; tokens.next(price); ++j) {
         if (price.empty() || j > entries.size()) continue;
         const KeptMachine::Entry& entry = entries[j - 1];
-        Feature& feature = featureFor(entry.code);
-        if (feature.qty() != 0) {
-            feature.setQty(feature.qty() + entry.quantity);
-        } else {
-            feature.setHwma(price);
-            feature.setQty(entry.quantity);
-        }
+        takeFeatureItem(featureFor(entry.code), entry.quantity, price);
     }
 }
 
