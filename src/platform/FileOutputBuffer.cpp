@@ -10,14 +10,19 @@ constexpr std::size_t kBufferSize = 65536;
 
 }  // namespace
 
-// The stream's own put area stays empty, so that every byte passes through
-// overflow or xsputn, where text mode turns line feeds into line ends.
+// While line feeds are translated the stream's own put area stays empty, so
+// that every byte passes through overflow or xsputn.
 FileOutputBuffer::FileOutputBuffer(FileHandle& file, Mode mode)
-    : file_(file), mode_(mode), buffer_(kBufferSize) {}
+    : file_(file),
+      translates_(mode == Mode::text && std::strcmp(textLineEnd(), "\n") != 0),
+      buffer_(kBufferSize) {
+    if (!translates_) setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
 
 bool FileOutputBuffer::writePending() {
-    const std::size_t pending = used_;
+    const std::size_t pending = translates_ ? used_ : static_cast<std::size_t>(pptr() - pbase());
     used_ = 0;
+    if (!translates_) setp(buffer_.data(), buffer_.data() + buffer_.size());
     if (!failure_.ok()) return false;
     if (pending > 0) failure_ = file_.write(buffer_.data(), pending);
     return failure_.ok();
@@ -41,12 +46,28 @@ FileOutputBuffer::int_type FileOutputBuffer::overflow(int_type c) {
         return writePending() ? traits_type::not_eof(c) : traits_type::eof();
     }
     const char each = traits_type::to_char_type(c);
-    return xsputn(&each, 1) == 1 ? c : traits_type::eof();
+    if (translates_) return xsputn(&each, 1) == 1 ? c : traits_type::eof();
+    // The put area is full.
+    if (!writePending()) return traits_type::eof();
+    *pptr() = each;
+    pbump(1);
+    return c;
 }
 
 std::streamsize FileOutputBuffer::xsputn(const char_type* data, std::streamsize count) {
     const std::size_t size = static_cast<std::size_t>(count);
-    if (mode_ == Mode::binary) return append(data, size) ? count : 0;
+    if (!translates_) {
+        std::size_t done = 0;
+        while (done < size) {
+            if (pptr() == epptr() && !writePending()) return static_cast<std::streamsize>(done);
+            const auto room = static_cast<std::size_t>(epptr() - pptr());
+            const std::size_t taken = size - done < room ? size - done : room;
+            std::memcpy(pptr(), data + done, taken);
+            pbump(static_cast<int>(taken));
+            done += taken;
+        }
+        return count;
+    }
     const char* lineEnd = textLineEnd();
     const std::size_t lineEndSize = std::strlen(lineEnd);
     std::size_t done = 0;

@@ -16,7 +16,8 @@ namespace rovezizi {
 // file reopened by name. Bytes are gathered in a buffer and written when it is
 // full or on flush (pubsync). In text mode every line feed is written as the
 // platform's line end, as a text-mode file stream does. The first failed write
-// is kept (failure()) and makes the stream fail; nothing is written after it.
+// is kept (failure()) and makes the stream fail at the latest when it next
+// writes out what it gathered (a flush); nothing is written after it.
 // The handle is not owned and must outlive the buffer.
 class FileOutputBuffer : public std::streambuf {
 public:
@@ -39,7 +40,10 @@ private:
     bool append(const char* data, std::size_t size);
 
     FileHandle& file_;
-    Mode mode_;
+    // Line feeds become the platform's line ends (text mode where a line end
+    // is more than a line feed): each byte is looked at. Otherwise the bytes
+    // gather in the stream's own put area, and a put is a copy.
+    bool translates_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     Status failure_;

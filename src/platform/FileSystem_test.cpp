@@ -141,8 +141,18 @@ TEST_F(FileSystem, TheOutputBufferHoldsBytesUntilFlushedAndCarriesLargeWrites) {
     const std::string large(200000, 'z');
     output << large;
     output.flush();
+    // single bytes past the end of the gathering room, then a write across it
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i) {
+        bytes += static_cast<char>('a' + i % 26);
+        output.put(bytes.back());
+    }
+    output.write(large.data(), 60000);
+    bytes.append(large, 0, 60000);
+    output.flush();
+    EXPECT_TRUE(output.good());
     ASSERT_TRUE(file.close().ok());
-    EXPECT_EQ(test::readFile("out.txt"), "held" + large);
+    EXPECT_EQ(test::readFile("out.txt"), "held" + large + bytes);
 }
 
 }  // namespace
