@@ -6,7 +6,7 @@ namespace rovezizi {
 
 namespace {
 
-bool isWhiteSpace(char c) {
+constexpr bool isWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
@@ -44,11 +44,25 @@ private:
 
 // Items of the value lookup end at "^" and at white space other than the
 // blank, which the lookup protects.
-constexpr auto endsItem = [](char c) { return c == '^' || (c != ' ' && isWhiteSpace(c)); };
+struct EndsItem {
+    constexpr bool operator()(char c) const { return c == '^' || (c != ' ' && isWhiteSpace(c)); }
+};
+constexpr EndsItem endsItem;
 
-constexpr auto endsWord = [](char c) { return c == '^' || isWhiteSpace(c); };
+struct EndsWord {
+    constexpr bool operator()(char c) const { return c == '^' || isWhiteSpace(c); }
+};
+constexpr EndsWord endsWord;
 
-constexpr auto isEquals = [](char c) { return c == '='; };
+struct IsEquals {
+    constexpr bool operator()(char c) const { return c == '='; }
+};
+constexpr IsEquals isEquals;
+
+// The end of an item's key or value: the end of the item or an "=".
+struct EndsItemPart {
+    constexpr bool operator()(char c) const { return endsItem(c) || isEquals(c); }
+};
 
 // A double quote opens a quoted value only where a value starts: right
 // after "=" or ";". Gives the position after its closing quote (the end of
@@ -61,11 +75,27 @@ std::size_t afterQuoted(std::string_view text, std::size_t at) {
     return close == std::string_view::npos ? text.size() : close + 1;
 }
 
+// The characters that `stops`, and the double quote, which may open a
+// quoted value: looked up in one step each instead of tested one by one.
+template <typename Stops>
+struct StopTable {
+    explicit constexpr StopTable(Stops stops) {
+        for (int c = 0; c < 256; ++c) {
+            const char each = static_cast<char>(c);
+            marks[c] = stops(each) || each == '"';
+        }
+    }
+    bool marks[256] = {};
+};
+
 // The position of the first character at or after `at` that `stops`, the
 // inside of quoted values passed over.
 template <typename Stops>
 std::size_t runEnd(std::string_view text, std::size_t at, Stops stops) {
+    static constexpr StopTable<Stops> kTable(Stops{});
     while (at < text.size()) {
+        while (at < text.size() && !kTable.marks[static_cast<unsigned char>(text[at])]) ++at;
+        if (at == text.size()) break;
         // Only a double quote can open a quoted value.
         const std::size_t after = text[at] == '"' ? afterQuoted(text, at) : at;
         if (after != at) {
@@ -105,9 +135,7 @@ bool findItem(std::string_view text, std::string_view key, Span* value) {
         return false;
     }
     const std::size_t size = text.size();
-    const auto partEnd = [&text](std::size_t at) {
-        return runEnd(text, at, [](char c) { return endsItem(c) || isEquals(c); });
-    };
+    const auto partEnd = [&text](std::size_t at) { return runEnd(text, at, EndsItemPart()); };
     const auto partStart = [&text, size](std::size_t at) {
         while (at < size && isEquals(text[at])) ++at;
         return at;
