@@ -85,19 +85,24 @@ std::size_t takeFeatureItems(Features& features, std::string_view text) {
     return count;
 }
 
+// Up to this many features of a product are found by walking their names;
+// beyond, through an index sorted by name.
+constexpr std::size_t kWalkedFeatures = 32;
+
 // The feature of `features` named exactly `name`, appended (built from the
-// name) when there is none. Up to `unindexed` features are found by walking
-// them; beyond, through `byName`, positions in `features` in the order of
-// their names, which stays empty until then and is kept up to date here.
+// name) when there is none. Up to kWalkedFeatures features are found by
+// walking them; beyond, through `byName`, positions in `features` in the
+// order of their names, which stays empty until then and is kept up to
+// date here.
 template <class Feature>
 Feature& featureNamed(std::vector<Feature>& features, std::vector<std::uint32_t>& byName,
-                      std::string_view name, std::size_t unindexed) {
+                      std::string_view name) {
     if (byName.empty()) {
         for (Feature& feature : features) {
             if (featureitems::sameName(feature.name(), name)) return feature;
         }
         features.emplace_back(name);
-        if (features.size() > unindexed) {
+        if (features.size() > kWalkedFeatures) {
             byName.resize(features.size());
             for (std::uint32_t i = 0; i < byName.size(); ++i) byName[i] = i;
             std::sort(byName.begin(), byName.end(), [&features](std::uint32_t a, std::uint32_t b) {

@@ -27,7 +27,7 @@ std::size_t FeatureSums::notFoundCount() const {
 }
 
 FeatureSums::Feature& FeatureSums::featureFor(std::string_view name) {
-    return featureNamed(features_, byName_, name, kUnindexedFeatures);
+    return featureNamed(features_, byName_, name);
 }
 
 void FeatureSums::Feature::setHwma(std::string_view text) {

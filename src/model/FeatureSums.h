@@ -52,10 +52,8 @@ public:
     Feature& featureFor(std::string_view name);
 
 private:
-    // As many as a product walks before it indexes its features by name.
-    static constexpr std::size_t kUnindexedFeatures = 32;
-
     std::vector<Feature> features_;
+    // Positions in features_ by name, as featureNamed keeps them.
     std::vector<std::uint32_t> byName_;
 };
 

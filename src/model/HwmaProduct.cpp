@@ -43,7 +43,7 @@ void HwmaProduct::applyTypeModelDefaults() {
 }
 
 HwmaFeature& HwmaProduct::featureFor(std::string_view name) {
-    return featureNamed(features_, byName_, name, kUnindexedFeatures);
+    return featureNamed(features_, byName_, name);
 }
 
 void HwmaProduct::parseProductText(std::string_view text) {

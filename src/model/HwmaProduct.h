@@ -106,12 +106,9 @@ private:
     template <class FeatureTotal>
     double hwmaTotalWith(FeatureTotal featureTotal) const;
 
-    // Up to this many features are looked up by walking them; beyond it, by
-    // byName_, which stays empty until then.
-    static constexpr std::size_t kUnindexedFeatures = 32;
-
     std::vector<HwmaFeature> features_;
-    // Positions in features_, in the order of the features' names.
+    // Positions in features_, in the order of the features' names, once
+    // there are more than kWalkedFeatures (featureNamed).
     std::vector<std::uint32_t> byName_;
 };
 

@@ -75,7 +75,7 @@ void PricedProductText::addFeaturePrices(const KeptMachine& machine, std::string
 }
 
 PricedProductText::Feature& PricedProductText::featureFor(std::string_view name) {
-    return featureNamed(features_, byName_, name, kUnindexedFeatures);
+    return featureNamed(features_, byName_, name);
 }
 
 std::string_view PricedProductText::record(const KeptMachine& machine) {
