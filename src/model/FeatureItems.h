@@ -31,10 +31,11 @@ inline bool featureValue(std::string_view item, std::string_view& value) {
     return !value.empty();
 }
 
-// Feature codes mostly differ in their first characters: those are
-// compared before the whole names.
+// Feature codes of a product mostly differ in their first or last
+// characters: those are compared before the whole names.
 inline bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+    return a.size() == b.size() &&
+           (a.empty() || (a.front() == b.front() && a.back() == b.back())) && a == b;
 }
 
 }  // namespace featureitems
