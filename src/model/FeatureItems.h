@@ -40,6 +40,21 @@ inline bool sameName(std::string_view a, std::string_view b) {
 
 }  // namespace featureitems
 
+// What the item rules keep of a feature read from a text, for the features
+// that keep their price in a way of their own: its name, a view into the
+// text, and its quantity.
+class FeatureItem {
+public:
+    explicit FeatureItem(std::string_view name) : name_(name) {}
+    std::string_view name() const { return name_; }
+    std::uint32_t qty() const { return qty_; }
+    void setQty(std::uint32_t qty) { qty_ = qty; }
+
+private:
+    std::string_view name_;
+    std::uint32_t qty_ = 0;
+};
+
 // The number of "feature=" items `text` can hold at most: room to make for
 // them at once.
 inline std::size_t featureItemsAtMost(std::string_view text) {

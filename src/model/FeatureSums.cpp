@@ -44,7 +44,7 @@ void FeatureSums::Feature::setHwma(std::string_view text) {
 }
 
 double FeatureSums::Feature::hwmaTotal(std::uint32_t years) const {
-    const std::uint32_t units = qty_ * years;
+    const std::uint32_t units = qty() * years;
     return hwmaValue_ * static_cast<double>(units);
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/FeatureItems.h"
+
 namespace rovezizi {
 
 // The features of one product text read for what they add up to and
@@ -29,21 +31,16 @@ public:
     std::size_t notFoundCount() const;
 
     // One feature as the item rules need it.
-    class Feature {
+    class Feature : public FeatureItem {
     public:
-        explicit Feature(std::string_view name) : name_(name) {}
-        std::string_view name() const { return name_; }
-        std::uint32_t qty() const { return qty_; }
-        void setQty(std::uint32_t qty) { qty_ = qty; }
+        using FeatureItem::FeatureItem;
         // Takes the price as HwmaFeature::setHwma does: normalized, then read.
         void setHwma(std::string_view text);
         double hwmaTotal(std::uint32_t years) const;
         bool notFound() const { return notFound_; }
 
     private:
-        std::string_view name_;
         double hwmaValue_ = 0.0;
-        std::uint32_t qty_ = 0;
         bool notFound_ = false;
     };
 

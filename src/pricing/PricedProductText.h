@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/FeatureItems.h"
 #include "model/HwmaProduct.h"
 #include "pricing/KeptMachine.h"
 
@@ -49,12 +50,9 @@ public:
     // name is a view into the product text or the kept machine, and so is
     // its price where normalizing changes nothing (most prices); a price
     // that normalizing changes is kept normalized in the feature.
-    class Feature {
+    class Feature : public FeatureItem {
     public:
-        explicit Feature(std::string_view name) : name_(name) {}
-        std::string_view name() const { return name_; }
-        std::uint32_t qty() const { return qty_; }
-        void setQty(std::uint32_t qty) { qty_ = qty; }
+        using FeatureItem::FeatureItem;
         // The price after normalizeAmount.
         std::string_view hwma() const { return ownsHwma_ ? std::string_view(normalized_) : given_; }
         // Takes `text`, which stays valid while the feature is read, as the
@@ -62,11 +60,9 @@ public:
         void setHwma(std::string_view text);
 
     private:
-        std::string_view name_;
         std::string_view given_;
         std::string normalized_;
         bool ownsHwma_ = false;
-        std::uint32_t qty_ = 0;
     };
 
     // The feature named exactly `name`, added at quantity 0 when there is
