@@ -47,11 +47,14 @@ template <typename T>
 void reserveLarge(std::vector<T>& items, std::size_t count) {
     items.reserve(count);
 #ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
-    const auto first = reinterpret_cast<std::uintptr_t>(items.data());
-    const std::uintptr_t begin = (first + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (first + count * sizeof(T)) & ~(kHugePage - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    char* const data = reinterpret_cast<char*>(items.data());
+    const std::size_t bytes = count * sizeof(T);
+    const std::size_t skip =
+        (kHugePage - reinterpret_cast<std::uintptr_t>(data) % kHugePage) % kHugePage;
+    if (bytes > skip + kHugePage) {
+        ::madvise(data + skip, (bytes - skip) / kHugePage * kHugePage, MADV_HUGEPAGE);
+    }
 #endif
 }
 

@@ -59,7 +59,7 @@ protected:
 
     // The tee fed the lines as the add job writes them, the log switch as
     // the add job found it; the copy written with the same lines.
-    void writeCopy(PricedCopyTee& tee, const std::vector<std::string>& lines) {
+    static void writeCopy(PricedCopyTee& tee, const std::vector<std::string>& lines) {
         JobState job;
         job.reset();
         for (const std::string& line : lines) tee.take(line);
