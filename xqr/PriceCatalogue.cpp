@@ -1,6 +1,7 @@
 #include "xqr/PriceCatalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -534,9 +535,10 @@ std::int32_t PriceCatalogue::featurePrices(const char* country, const char* pb, 
     }
 
     // The keys but the feature are the same for every entry: hashed once,
-    // for each combination of exact keys that feature rows have.
+    // for each combination of exact keys that feature rows have (at most
+    // one for each subset of the six keys).
     const std::vector<std::uint8_t>& masks = masks_[kFeature];
-    std::vector<KeyHash> fixedHashes(masks.size());
+    std::array<KeyHash, std::size_t{1} << 6> fixedHashes;
     for (std::size_t m = 0; m < masks.size(); ++m) {
         fixedHashes[m] = KeyHash(kFeature, masks[m], keys, kShapes[kFeature].keys);
     }
