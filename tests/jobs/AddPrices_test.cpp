@@ -261,14 +261,20 @@ TEST_F(AddPrices, FailsWithTheTextOfTheFailure) {
     EXPECT_EQ(missing.errorText(), "Unable to open file missing.rpt");
 }
 
+// The temporary file stays as written so far: every record before the one
+// that failed, though a regular file is written in blocks.
 TEST_F(AddPrices, KeepsTheTemporaryFileOfAFailedJob) {
     script.setCurrency({-1, "", "", ""});
-    const std::string original = fileOf(orderWith(pricedMachine()));
+    const std::vector<std::string> lines = orderWith(pricedMachine());
+    const std::string original = fileOf(lines);
     writeFile("order.rpt", original);
     Pemx_HWMA pricing;
     EXPECT_EQ(pricing.addHWMA_Prices("order.rpt", nullptr), -1);
     EXPECT_EQ(readFile("order.rpt"), original);
-    EXPECT_TRUE(fileExists("order.$$$"));
+    // the header, the classification and the currency record the failed
+    // call gave
+    EXPECT_EQ(readTextFile("order.$$$"),
+              fileOf({lines[0], lines[1], textLine("EMA", "currency=^thousend=^decimal=^")}));
 }
 
 TEST_F(AddPrices, AFailedWriteIsAFailure) {
