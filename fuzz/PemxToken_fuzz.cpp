@@ -17,7 +17,8 @@ void compareListWalk(const std::string& source, char delimiter) {
     using namespace rovezizi;
     const PemxToken reference(source, std::string(1, delimiter), "\"", "\"",
                               QuoteOpening::atValueStart);
-    QuotedList walk(source, delimiter);
+    UnquotedTexts unquoted;
+    QuotedList walk(source, delimiter, unquoted);
     std::size_t position = 0;
     for (std::string_view field; walk.next(field);) {
         if (reference.token(++position) != field) std::abort();

@@ -34,11 +34,12 @@ std::string modelRecord(std::string_view text, const KeptMachine& machine, const
     HwmaProduct product;
     product.parseProductText(text);
     if (answers.hwma != nullptr) {
-        product.hwma = normalizeAmount(answers.hwma);
-        product.wsu = normalizeAmount(answers.wsu);
+        product.hwma = normalizePriceAnswer(answers.hwma);
+        product.wsu = normalizePriceAnswer(answers.wsu);
     }
     if (answers.featurePrices != nullptr) {
-        QuotedList tokens(answers.featurePrices, '!');
+        UnquotedTexts unquoted;
+        QuotedList tokens(answers.featurePrices, '!', unquoted);
         std::string_view price;
         for (std::size_t j = 1; tokens.next(price); ++j) {
             if (price.empty() || j > machine.entries().size()) continue;
@@ -47,7 +48,7 @@ std::string modelRecord(std::string_view text, const KeptMachine& machine, const
             if (feature.qty() != 0) {
                 feature.setQty(feature.qty() + entry.quantity);
             } else {
-                feature.setHwma(std::string(price));
+                feature.setHwma(normalizePriceAnswer(std::string(price)));
                 feature.setQty(entry.quantity);
             }
         }
