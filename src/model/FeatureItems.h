@@ -87,8 +87,7 @@ void takeFeatureItem(Feature& feature, std::uint32_t quantity, std::string_view 
 // into `text` or into `unquoted`, which must outlive their use. Gives the
 // number of items.
 template <class Features>
-std::size_t takeFeatureItems(Features& features, std::string_view text,
-                             UnquotedTexts& unquoted) {
+std::size_t takeFeatureItems(Features& features, std::string_view text, UnquotedTexts& unquoted) {
     QuotedList list(text, '^', unquoted);
     std::size_t count = 0;
     std::string_view value;

@@ -177,8 +177,8 @@ bool findValue(std::string_view text, std::string_view key, std::string& value) 
     value.assign(text.substr(found.begin, found.end - found.begin));
     // A "|" reads as a blank, but inside a quoted value it is the value's own.
     for (std::size_t at = found.begin; at < found.end;) {
-        const std::size_t end = opensValue(text, at) ? quotedValueEnd(text, at, '^')
-                                                     : std::string_view::npos;
+        const std::size_t end =
+            opensValue(text, at) ? quotedValueEnd(text, at, '^') : std::string_view::npos;
         if (end != std::string_view::npos) {
             at = end;
             continue;

@@ -58,7 +58,8 @@ bool isQuotedInList(std::string_view value) {
 
 std::size_t listFieldSize(std::string_view value) {
     if (!isQuotedInList(value)) return value.size();
-    return value.size() + 2 + static_cast<std::size_t>(std::count(value.begin(), value.end(), kQuote));
+    return value.size() + 2 +
+           static_cast<std::size_t>(std::count(value.begin(), value.end(), kQuote));
 }
 
 char* putListField(char* at, std::string_view value) {

@@ -112,8 +112,7 @@ bool plainLeadingAmount(std::string_view text, std::string& plain) {
         std::size_t length = 0;
         if (at == text.size()) break;
         const AmountMark mark = amountMarkAt(text, at, length);
-        if (mark == AmountMark::none || at + length >= text.size() ||
-            !isDigit(text[at + length])) {
+        if (mark == AmountMark::none || at + length >= text.size() || !isDigit(text[at + length])) {
             break;
         }
         at += length;
@@ -122,8 +121,8 @@ bool plainLeadingAmount(std::string_view text, std::string& plain) {
     const std::string_view tail = text.substr(at);
     if (runs.empty() || (!tail.empty() && isAmountText(tail))) return false;
     const AmountMark last = runs.back().mark;
-    const bool sameMarks = std::all_of(runs.begin(), runs.end(),
-                                       [last](const Run& run) { return run.mark == last; });
+    const bool sameMarks =
+        std::all_of(runs.begin(), runs.end(), [last](const Run& run) { return run.mark == last; });
     // One "." or "," before three digits may group them or mark decimals.
     if (runs.size() == 1 && canMarkDecimals(last) && runs.back().digits.size() == 3) return false;
     const bool decimals = canMarkDecimals(last) && (runs.size() == 1 || !sameMarks);

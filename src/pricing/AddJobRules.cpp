@@ -8,8 +8,7 @@ namespace rovezizi {
 
 AddAction AddJobRules::next(const ConfigRecord& record, int type) {
     const AddAction action = actionFor(record, type);
-    afterClassification_ =
-        action == AddAction::addCurrency || action == AddAction::dropOldCurrency;
+    afterClassification_ = action == AddAction::addCurrency || action == AddAction::dropCurrency;
     return action;
 }
 
@@ -22,7 +21,7 @@ AddAction AddJobRules::actionFor(const ConfigRecord& record, int type) {
         case 6:
             if (afterClassification_ && isCurrencyTextRecord(record)) {
                 pricedBefore_ = true;
-                return AddAction::dropOldCurrency;
+                return AddAction::dropCurrency;
             }
             return pricingEnabled_ && isProductTextRecord(record) ? AddAction::priceProduct
                                                                   : AddAction::copy;

@@ -11,9 +11,8 @@ enum class AddAction {
     notReached,    // the job stopped at an earlier record
     readHeader,    // copied; its country, language and PB code go to the price calls
     addCurrency,   // a classification record: copied, a currency record written after it
-    dropOldCurrency,  // a currency record of an earlier pricing right after the
-                      // classification record (or another such): not written,
-                      // the new one stands in its place
+    dropCurrency,  // a currency record of an earlier pricing right after the classification
+                   // record (or another such): dropped, the new one stands in its place
     pricingOff,    // a system record: copied, pricing switched off
     keepMachine,   // a type 08 record while pricing is off: copied, the kept machine
     pricingOn,     // a type 95 record with '1' at column 61: copied, pricing switched on

@@ -62,7 +62,7 @@ public:
                 return write(output, std::string_view(currency.text(), currency.length())) &&
                        wroteLine;
             }
-            case AddAction::dropOldCurrency:
+            case AddAction::dropCurrency:
                 context_.pricedBefore = true;
                 return true;
             case AddAction::priceProduct: {

@@ -31,8 +31,7 @@ bool isCurrencyTextRecord(const ConfigRecord& record) {
     std::string_view text = TextRecord::contentViewOf(record);
     // A line end of another platform may have stayed on the line.
     while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.remove_suffix(1);
-    if (text.substr(0, kCurrencyKey.size()) != kCurrencyKey || text.empty() ||
-        text.back() != '^') {
+    if (text.substr(0, kCurrencyKey.size()) != kCurrencyKey || text.empty() || text.back() != '^') {
         return false;
     }
     const std::size_t thousand = text.find(kThousandKey, kCurrencyKey.size());

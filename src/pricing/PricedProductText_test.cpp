@@ -176,18 +176,37 @@ std::string tokenOf(const std::string& price) {
 // read, and when the product read writes its text again and reads it.
 TEST(PricedProductText, EveryPriceReadsBackAsStored) {
     const char* const prices[] = {
-        "1\"2;3",        "\"100\";x",       "x=y",          "a|b",        " lead",
-        "trail ",       "\tx\v\f",         "^",            "\"\"CF\"\"",     "\"",
-        ";",            "=",              "feature=F;1;2", "product=x^", "a^feature=Z;9;9^",
-        "1.450,00Y",    "2,50M",          "1'234,50A",    "NF",         "",
-        "\"a\"b",         "\" \"",            "!",            "x\"",
+        "1\"2;3",
+        "\"100\";x",
+        "x=y",
+        "a|b",
+        " lead",
+        "trail ",
+        "\tx\v\f",
+        "^",
+        "\"\"CF\"\"",
+        "\"",
+        ";",
+        "=",
+        "feature=F;1;2",
+        "product=x^",
+        "a^feature=Z;9;9^",
+        "1.450,00Y",
+        "2,50M",
+        "1'234,50A",
+        "NF",
+        "",
+        "\"a\"b",
+        "\" \"",
+        "!",
+        "x\"",
     };
     const KeptMachine machine = machineOf("4711", "K2B", {{"F1", 2}});
     PricedProductText priced;
     for (const char* price : prices) {
         SCOPED_TRACE(std::string("'") + price + "'");
-        const std::string text = "product=4711-K2B;;;;;;3;HW3;WS1;;^feature=F9;1;" +
-                                 listField(price) + "^";
+        const std::string text =
+            "product=4711-K2B;;;;;;3;HW3;WS1;;^feature=F9;1;" + listField(price) + "^";
         priced.read(text);
         priced.setProductPrices(price, std::string("w") + price);
         const std::string answer = tokenOf(price) + "!";

@@ -211,9 +211,9 @@ TEST_F(AddPrices, AFileWithoutCurrencyRecordAddsTheMachinesQuantities) {
         std::vector<std::string> order = lines;
         if (!classified) order.erase(order.begin() + 2);
         EXPECT_EQ(run(order), 1) << error;
-        EXPECT_NE(readTextFile("priced.rpt")
-                      .find("WS1;100;50^feature=F1;4;7.00^feature=F2;1;3.00^\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            readTextFile("priced.rpt").find("WS1;100;50^feature=F1;4;7.00^feature=F2;1;3.00^\n"),
+            std::string::npos)
             << readTextFile("priced.rpt");
     }
 }

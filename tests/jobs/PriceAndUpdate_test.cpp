@@ -88,7 +88,9 @@ TEST_F(PriceAndUpdate, PricesComeThroughWhole) {
         {"1.450,00Y", "320,00", "1450.00Y;320.00", "3.220,00"},
         {"1'450,00", "320", "1450.00;320", "3.220,00"},
         {"1 450,00", "320", "1450.00;320", "3.220,00"},
-        {"1\xC2\xA0""450,00A", "320", "1450.00A;320", "3.220,00"},
+        {"1\xC2\xA0"
+         "450,00A",
+         "320", "1450.00A;320", "3.220,00"},
         {"1'234,50A", "0", "1234.50A;0", "2.469,00"},
         {"2,50M", "1.234.567", "2.50M;1234567", "1.234.627,00"},
         {"12.345,6m", "0", "12345.6m;0", "296.294,40"},
@@ -118,8 +120,7 @@ TEST_F(PriceAndUpdate, PricesComeThroughWhole) {
                   std::string::npos)
             << written;
         const std::string priced = readTextFile("order.rpt$$$");
-        EXPECT_NE(priced.find(std::string(";WS1;") + c.stored + "\n"), std::string::npos)
-            << priced;
+        EXPECT_NE(priced.find(std::string(";WS1;") + c.stored + "\n"), std::string::npos) << priced;
     }
 }
 

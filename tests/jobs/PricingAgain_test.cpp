@@ -33,8 +33,8 @@ std::string generatedOrder(int systems) {
         if (i % 3 == 0) lines.push_back(textLine("REP", "GROUP002005STORE0013"));
         lines.push_back(productLine("4711", "K2B", {{"1001", 2}, {code, 1}, {"1001", 1}}));
         lines.push_back(type95Line('1'));
-        lines.push_back(textLine("EMA", "product=4711-K2B;S" + std::to_string(i) +
-                                            ";;;;;3;HW3;WS1;;^"));
+        lines.push_back(
+            textLine("EMA", "product=4711-K2B;S" + std::to_string(i) + ";;;;;3;HW3;WS1;;^"));
         lines.push_back(textLine("EMA", "note=cabling by the customer^"));
     }
     lines.push_back(type99Line());
@@ -65,10 +65,11 @@ TEST_F(PricingAgain, GivesTheOncePricedFileInPlaceAndToAnotherOutput) {
         // the text lists a machine feature at the price the machine's entry
         // brings, and a feature the machine lacks
         {"listed features",
-         fileOf({headerLine("DE"), classificationLine(), systemLine("S", "4711", "K2B"),
-                 productLine("4711", "K2B", {{"1001", 2}, {"2002", 1}}), type95Line('1'),
-                 textLine("EMA",
-                          "product=4711-K2B;;;;;;3;HW3;WS1;;^feature=1001;2;85.00^feature=7;1;5^")})},
+         fileOf(
+             {headerLine("DE"), classificationLine(), systemLine("S", "4711", "K2B"),
+              productLine("4711", "K2B", {{"1001", 2}, {"2002", 1}}), type95Line('1'),
+              textLine("EMA",
+                       "product=4711-K2B;;;;;;3;HW3;WS1;;^feature=1001;2;85.00^feature=7;1;5^")})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,8 +85,9 @@ TEST_F(PricingAgain, GivesTheOncePricedFileInPlaceAndToAnotherOutput) {
         EXPECT_EQ(readFile("inplace.rpt"), once);
     }
     // the listed feature kept its quantity of the first pricing, 2 + 2
-    EXPECT_NE(readTextFile("once.rpt").find("^feature=1001;4;85.00^feature=7;1;5^feature=2002;1;10M^"),
-              std::string::npos)
+    EXPECT_NE(
+        readTextFile("once.rpt").find("^feature=1001;4;85.00^feature=7;1;5^feature=2002;1;10M^"),
+        std::string::npos)
         << readTextFile("once.rpt");
 }
 
