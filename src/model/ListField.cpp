@@ -35,16 +35,9 @@ std::string listField(std::string_view value) {
 }
 
 void appendListField(std::string& text, std::string_view value) {
-    if (!isQuotedInList(value)) {
-        text += value;
-        return;
-    }
-    text += kQuote;
-    for (const char c : value) {
-        text += c;
-        if (c == kQuote) text += kQuote;
-    }
-    text += kQuote;
+    const std::size_t at = text.size();
+    text.resize(at + listFieldSize(value));
+    putListField(&text[at], value);
 }
 
 bool isQuotedInList(std::string_view value) {

@@ -35,19 +35,19 @@ char* put(char* at, std::string_view text) {
 }  // namespace
 
 void PricedProductText::Feature::setHwma(std::string_view text) {
-    ownsHwma_ = !isNormalAmount(text);
-    if (ownsHwma_) {
-        normalized_ = normalizeAmount(std::string(text));
-    } else {
-        given_ = text;
-    }
+    keepPrice(text, isNormalAmount(text), normalizeAmount);
 }
 
 void PricedProductText::Feature::takeAnswer(std::string_view text) {
     answered_ = true;
-    ownsHwma_ = !isNormalPriceAnswer(text);
+    keepPrice(text, isNormalPriceAnswer(text), normalizePriceAnswer);
+}
+
+void PricedProductText::Feature::keepPrice(std::string_view text, bool normal,
+                                           std::string (*normalize)(const std::string&)) {
+    ownsHwma_ = !normal;
     if (ownsHwma_) {
-        normalized_ = normalizePriceAnswer(std::string(text));
+        normalized_ = normalize(std::string(text));
     } else {
         given_ = text;
     }

@@ -81,6 +81,11 @@ public:
         bool answered() const { return answered_; }
 
     private:
+        // Keeps `text` as the price, as it is when `normal`, else as
+        // `normalize` makes it.
+        void keepPrice(std::string_view text, bool normal,
+                       std::string (*normalize)(const std::string&));
+
         std::string_view given_;
         std::string normalized_;
         bool ownsHwma_ = false;
