@@ -32,6 +32,15 @@ char* put(char* at, std::string_view text) {
     return at + text.size();
 }
 
+// A feature as the item rule (takeFeatureItem) takes a machine entry's
+// price into it: as the pricing library's answer.
+struct Answered {
+    PricedProductText::Feature& feature;
+    std::uint32_t qty() const { return feature.qty(); }
+    void setQty(std::uint32_t qty) { feature.setQty(qty); }
+    void setHwma(std::string_view price) { feature.takeAnswer(price); }
+};
+
 }  // namespace
 
 void PricedProductText::Feature::setHwma(std::string_view text) {
@@ -81,11 +90,9 @@ void PricedProductText::addFeaturePrices(const KeptMachine& machine, std::string
             // The listed quantity already holds the machine's; the price
             // is the first the machine's entries bring, as it was.
             if (!feature.answered()) feature.takeAnswer(price);
-        } else if (feature.qty() != 0) {
-            feature.setQty(feature.qty() + entry.quantity);
         } else {
-            feature.takeAnswer(price);
-            feature.setQty(entry.quantity);
+            Answered answered{feature};
+            takeFeatureItem(answered, entry.quantity, price);
         }
     }
 }
