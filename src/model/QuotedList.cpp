@@ -41,7 +41,10 @@ std::size_t quotedValueEnd(std::string_view text, std::size_t open, char delimit
 std::size_t findOutsideQuotedValues(std::string_view text, std::string_view part) {
     const std::size_t found = text.find(part);
     // Most texts hold no double quote before the part: nothing to pass over.
-    if (found == std::string_view::npos || text.find(kQuote) >= found) return found;
+    if (found == std::string_view::npos ||
+        text.substr(0, found).find(kQuote) == std::string_view::npos) {
+        return found;
+    }
     for (std::size_t at = 0; at + part.size() <= text.size();) {
         if (text[at] == kQuote && startsValue(text, at)) {
             const std::size_t end = quotedValueEnd(text, at, '^');
