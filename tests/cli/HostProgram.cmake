@@ -45,6 +45,29 @@ expect_in(storage-priced.txt "0022     Maintenance service, 4 years             
 expect_in(storage-priced.txt "            Extended HWMA                         3.360,00 EUR")
 host(0 "\n  check: 0 \\(not eligible for maintenance prices\\): product texts of 2 systems"
     inspect order.rpt)
+
+# Pricing a priced order again, in place, changes nothing: the quote shows
+# the order's worth, not its features twice.
+host(0 "2 products priced; priced copy written to once.rpt" add order.rpt once.rpt)
+file(COPY_FILE ${WORK}/once.rpt ${WORK}/twice.rpt)
+host(0 "2 products priced; priced copy written to twice.rpt" add twice.rpt)
+file(READ ${WORK}/once.rpt once)
+file(READ ${WORK}/twice.rpt twice)
+if(NOT once STREQUAL twice)
+    message(FATAL_ERROR "pricing once.rpt again changed it:\n${twice}")
+endif()
+host(0 "2 systems priced" update quote.txt twice.rpt twice-quote.txt)
+expect_in(twice-quote.txt "            Extended HWMA                        11.060,00 EUR")
+
+# Prices in the country's notation, with unit letters, count in full.
+file(READ ${WORK}/prices.csv catalogue)
+string(REPLACE ",1450.00Y," ",\"1.450,00Y\"," catalogue "${catalogue}")
+string(REPLACE ",10M" ",\"2,50M\"" catalogue "${catalogue}")
+file(WRITE ${WORK}/notation.csv "${catalogue}")
+set(ENV{HWMA_XQR_PRICES} notation.csv)
+host(0 "2 systems priced" price quote.txt order.rpt notation-quote.txt)
+unset(ENV{HWMA_XQR_PRICES})
+expect_in(notation-quote.txt "0021     Maintenance service, 3 years             3.620,00   OTC")
 host(1 "rovezizi: File 'quote.txt' does not have the expected header!" check quote.txt)
 host(1 "rovezizi: Unable to open file missing.rpt" check missing.rpt)
 host(2 "usage: rovezizi" check)
