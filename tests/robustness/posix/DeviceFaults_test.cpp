@@ -67,7 +67,9 @@ TEST_F(DeviceFaults, AnOutputOnAFullDeviceIsAFailure) {
     }
 }
 
-TEST_F(DeviceFaults, AFailedCopyOverTheInputKeepsTheFullResultInTheTemporaryFile) {
+// An input that can be read but not rewritten is refused before the job
+// does its work, not after it, and leaves no temporary file behind.
+TEST_F(DeviceFaults, AnInputThatCannotBeRewrittenIsRefusedAtTheStart) {
     const struct {
         Job job;
         const char* input;
@@ -75,19 +77,14 @@ TEST_F(DeviceFaults, AFailedCopyOverTheInputKeepsTheFullResultInTheTemporaryFile
     } cases[] = {{Job::add, "order.rpt", "order.$$$"}, {Job::update, "quote.txt", "quote.$$$"}};
     for (const auto& c : cases) {
         writeJobFiles();
-        std::string error;
-        ASSERT_GT(runJob(c.job, "expected.out", error), 0) << error;
-        const std::string expected = readFile("expected.out");
         const std::string original = readFile(c.input);
-
         const AppendOnly locked(c.input);
         if (!locked.active()) GTEST_SKIP() << "the append-only attribute is not available here";
+        std::string error;
         EXPECT_EQ(runJob(c.job, nullptr, error), -1) << nameOf(c.job);
-        EXPECT_EQ(error, std::string("Unable to copy the temporary file '") + c.temporary +
-                             "' over '" + c.input + "'; the complete result is kept in '" +
-                             c.temporary + "'");
+        EXPECT_EQ(error, std::string("Unable to open file ") + c.input);
         EXPECT_EQ(readFile(c.input), original) << nameOf(c.job);
-        EXPECT_EQ(readFile(c.temporary), expected) << nameOf(c.job);
+        EXPECT_FALSE(fileExists(c.temporary)) << nameOf(c.job);
     }
 }
 
