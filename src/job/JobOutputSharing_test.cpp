@@ -152,7 +152,11 @@ TEST_F(JobOutputSharing, AFileChangedWhileTheJobIsHeldIsLeftAsTheOtherProgramLef
         {"renamed over",
          [] {
              test::writeFile("other.rpt", "00 other\n");
-             fs::rename("other.rpt", "order.rpt");
+             std::error_code refused;
+             fs::rename("other.rpt", "order.rpt", refused);
+             // Windows keeps a file that a job holds open from being
+             // renamed over: that change cannot happen there.
+             if (refused) fs::remove("other.rpt");
          }},
         {"truncated", [] { fs::resize_file("order.rpt", 0); }},
         {"rewritten with the same size, later",
@@ -172,6 +176,10 @@ TEST_F(JobOutputSharing, AFileChangedWhileTheJobIsHeldIsLeftAsTheOtherProgramLef
             ASSERT_TRUE(job.planOutput(output, "order.rpt", nullptr, {}));
             if (!beforeReplacing) c.change();
             const std::string left = beforeReplacing ? "" : test::readFile("order.rpt");
+            if (left == "00 input\n") {
+                job.finishOutput(output);
+                continue;
+            }
             const bool opened = job.openInput("order.rpt", input);
             EXPECT_EQ(opened, beforeReplacing) << c.what << step;
             if (opened) {
@@ -179,6 +187,10 @@ TEST_F(JobOutputSharing, AFileChangedWhileTheJobIsHeldIsLeftAsTheOtherProgramLef
                 ASSERT_TRUE(job.openOutput(output));
                 output.stream() << "00 priced\n";
                 c.change();
+                if (test::readFile("order.rpt") == "00 input\n") {
+                    EXPECT_TRUE(job.finishOutput(output)) << c.what << step << ": refused here";
+                    continue;
+                }
             }
             const std::string changed = test::readFile("order.rpt");
             EXPECT_FALSE(job.finishOutput(output)) << c.what << step;

@@ -107,7 +107,11 @@ TEST_F(FaultInjection, AResultThatCannotReplaceItsInputKeepsTheTemporaryFileAndN
     ASSERT_TRUE(pricing.planOutput(output, "order.rpt", nullptr, {}));
     ASSERT_TRUE(pricing.openOutput(output));
     output.stream() << "the complete result\n";
-    std::filesystem::remove("order.rpt");
+    // Windows keeps a file that the job holds open from being moved or
+    // removed by another program: there the swap cannot happen.
+    std::error_code refused;
+    std::filesystem::rename("order.rpt", "moved.rpt", refused);
+    if (refused) GTEST_SKIP() << "this system does not let a file held by a job be moved";
     std::filesystem::create_directory("order.rpt");
     EXPECT_FALSE(pricing.finishOutput(output));
     EXPECT_EQ(pricing.errorText(),
