@@ -104,7 +104,7 @@ Status JobOutput::completeInterruptedCopy() {
     if (temporary.empty()) return Status();
     const std::string journal = journalNameFor(temporary);
     const Result<JournalEntry> entry = readJournal(journal);
-    const Status notCompletable =
+    Status notCompletable =
         Status::failure(errors::copyNotCompletable(destination_, temporary, journal));
     // The result must be whole as recorded, and the destination no larger:
     // the file the interrupted copy was writing, not one written since.
@@ -241,13 +241,14 @@ Status JobOutput::commit() {
     if (way_ == Way::atomic && !file_.copyUserAttributesFrom(destinationLock_).ok()) {
         way_ = Way::copyBack;
     }
-    // Still open, so that its lock holds until it has taken the
-    // destination's place.
+    // Still open, so that its lock holds until it takes the destination's
+    // place (on Windows until just before).
     if (!file_.flushToDisk().ok()) return unableToWrite;
     complete_ = true;
     Status unchanged = checkDestinationUnchanged();
     if (!unchanged.ok()) return unchanged;
-    if (way_ == Way::atomic && replaceAtomically(temporary_, target_).ok()) {
+    if (way_ == Way::atomic && file_.prepareForReplacing().ok() &&
+        replaceAtomically(temporary_, target_).ok()) {
         finished_ = true;
         release();
         return Status();
@@ -261,7 +262,7 @@ Status JobOutput::commit() {
 }
 
 Status JobOutput::copyBack() {
-    const Status failed = Status::failure(errors::unableToReplace(temporary_, destination_));
+    Status failed = Status::failure(errors::unableToReplace(temporary_, destination_));
     Result<FileHandle> from = reopenTemporary(temporary_, temporaryId_);
     if (!from.ok()) return failed;
     const Result<ContentSum> sum = sumOf(from.value);

@@ -96,6 +96,12 @@ public:
     // Sets the permission bits exactly, whatever the umask (POSIX only).
     Status setMode(std::uint32_t mode);
 
+    // Readies the file to take another file's place by replaceAtomically.
+    // Windows replaces only a file that no handle holds open: the file is
+    // closed here, and its lock ends. Elsewhere nothing happens: the file
+    // stays open and its lock held while it is renamed.
+    Status prepareForReplacing();
+
     // Closes the file; a failure (a deferred write error) is reported.
     Status close();
 
@@ -167,8 +173,9 @@ void flushFolderOf(const std::string& name);
 // Puts the file `replacement` in the place of the existing file
 // `destination`, in one step: POSIX rename (then the folder made durable),
 // Windows ReplaceFileW with full names. The replacement may still be open
-// through this process's handles (they share deletion on Windows). Nothing
-// is copied; on failure both files stay as they were.
+// after FileHandle::prepareForReplacing(), and the destination through
+// handles of this layer (they share deletion on Windows). Nothing is
+// copied; on failure both files stay as they were.
 Status replaceAtomically(const std::string& replacement, const std::string& destination);
 
 // The platform's line end for text files: "\r\n" on Windows, "\n" elsewhere.

@@ -244,6 +244,10 @@ Status FileHandle::setMode(std::uint32_t mode) {
 }
 // NOLINTEND(readability-make-member-function-const)
 
+Status FileHandle::prepareForReplacing() {
+    return Status();
+}
+
 Status FileHandle::close() {
     if (!isOpen()) return Status();
     const int descriptor = descriptorOf(native_);

@@ -186,6 +186,10 @@ Status FileHandle::setMode(std::uint32_t) {
     return Status();
 }
 
+Status FileHandle::prepareForReplacing() {
+    return close();
+}
+
 Status FileHandle::close() {
     if (!isOpen()) return Status();
     const HANDLE handle = handleOf(native_);
@@ -231,7 +235,7 @@ Result<FileHandle> createNewFile(const std::string& name) {
     Result<FileHandle> result;
     const HANDLE handle =
         CreateFileW(wide(name).c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
-                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         result.status = failure("CreateFileW", name, GetLastError());
