@@ -33,7 +33,9 @@ bool JobState::openInput(const char* fileName, InputFile& input) {
     }
     const bool replaced = !replacedInput_.empty() && replacedInput_ == fileName;
     if (!input.open(replaced ? replacedTarget_ : fileName, !replaced).ok()) {
-        setError(errors::unableToOpen(fileName));
+        // The replaced input was there, locked, a moment ago: what stands
+        // there now (a link, nothing) came from another program.
+        setError(replaced ? errors::changedBeforeWriting(fileName) : errors::unableToOpen(fileName));
         return false;
     }
     if (replaced) {
