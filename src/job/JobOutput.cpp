@@ -140,6 +140,15 @@ Status JobOutput::open() {
     if (way_ != Way::direct) return openTemporary();
     Result<FileHandle> created =
         planned_.kind == FileKind::other ? openExistingForWriting(target_) : createNewFile(target_);
+    if (!created.ok() && planned_.kind == FileKind::missing &&
+        statusOfName(target_).value.kind == FileKind::regular) {
+        // Another job made the output since it was planned: it is an
+        // existing output now, replaced once that job is done with it.
+        Status replanned = plan(destination_, replacesInput_, filesRead_);
+        if (!replanned.ok()) return replanned;
+        if (way_ != Way::direct) return openTemporary();
+        created = createNewFile(target_);
+    }
     if (!created.ok()) return unableToOpen(reportName());
     file_ = std::move(created.value);
     created_ = true;

@@ -67,8 +67,9 @@ public:
     const FileStatus& plannedStatus() const { return planned_; }
 
     // Creates the file that the job writes (the temporary file, under its
-    // lock, or the destination itself), never through a link. Fails with
-    // "Unable to open file NAME".
+    // lock, or the destination itself), never through a link. A new output
+    // that another job created meanwhile is planned again as an existing
+    // one. Fails with "Unable to open file NAME", or as plan() does.
     Status open();
 
     // The stream to write the result into, in text mode; valid after open().

@@ -100,6 +100,22 @@ TEST_F(JobOutputSharing, ASecondJobOnTheSameFileWaitsThenSaysItIsInUse) {
     EXPECT_TRUE(replaceInPlace("order.rpt", "00 priced\n").ok()) << "free once the first ended";
 }
 
+TEST_F(JobOutputSharing, ANewOutputThatAnotherJobMadeMeanwhileIsReplacedAsAnExistingOne) {
+    JobOutput first;
+    JobOutput second;
+    ASSERT_TRUE(first.plan("new.txt", false, {"order.rpt"}).ok());
+    ASSERT_TRUE(second.plan("new.txt", false, {"order.rpt"}).ok());
+    ASSERT_TRUE(first.open().ok());
+    first.stream() << "first\n";
+    ASSERT_TRUE(first.commit().ok());
+    ASSERT_TRUE(second.open().ok());
+    EXPECT_EQ(second.way(), JobOutput::Way::atomic);
+    second.stream() << "second\n";
+    ASSERT_TRUE(second.commit().ok());
+    EXPECT_EQ(test::readTextFile("new.txt"), "second\n");
+    EXPECT_FALSE(test::fileExists("new.$$$"));
+}
+
 TEST_F(JobOutputSharing, AnInterruptedCopyIsCompletedByTheNextJobThatWritesTheFile) {
     interruptedCopy("00 the complete result\n", "00 the com");
     JobState reader;

@@ -35,7 +35,8 @@ bool JobState::openInput(const char* fileName, InputFile& input) {
     if (!input.open(replaced ? replacedTarget_ : fileName, !replaced).ok()) {
         // The replaced input was there, locked, a moment ago: what stands
         // there now (a link, nothing) came from another program.
-        setError(replaced ? errors::changedBeforeWriting(fileName) : errors::unableToOpen(fileName));
+        setError(replaced ? errors::changedBeforeWriting(fileName)
+                          : errors::unableToOpen(fileName));
         return false;
     }
     if (replaced) {

@@ -74,7 +74,8 @@ run_pair() {
     wait
     check_job "$(cat "$work/first.status")" "$3" "$work/first.out" "$1 (with $2)"
     check_job "$(cat "$work/second.status")" "$4" "$work/second.out" "$2 (with $1)"
-    leftovers=$(cd "$work/run" && ls | grep -v -x -e order.rpt -e other.rpt -e order.txt -e order.out)
+    leftovers=$(cd "$work/run" && ls | grep -v -x -e order.rpt -e other.rpt -e order.txt -e order.out \
+        -e order.new)
     [ -z "$leftovers" ] || report "$1 with $2: left $leftovers"
 }
 
@@ -100,8 +101,14 @@ while [ $round -lt "$rounds" ]; do
     one_of "$work/run/order.rpt" "$e/order.priced" "$e/other.priced" "$e/other.twice" ||
         report "round $round: order.rpt after two writers is no result"
     same "$work/run/other.rpt" "$f/other.rpt" || report "round $round: other.rpt changed"
+
+    # One new output, made by the first job and replaced by the second.
+    run_pair "add order.rpt order.new" "add other.rpt order.new" order.new order.new
+    one_of "$work/run/order.new" "$e/order.priced" "$e/other.priced" ||
+        report "round $round: order.new is no result"
+    rm -f "$work/run/order.new"
 done
 
-echo "TwoJobs: $rounds rounds of 4 pairs on an order of $(wc -l <"$f/order.rpt") records:" \
+echo "TwoJobs: $rounds rounds of 5 pairs on an order of $(wc -l <"$f/order.rpt") records:" \
     "$in_use jobs refused as in use, $failures broke a rule"
 [ $failures -eq 0 ]
