@@ -244,6 +244,8 @@ Status FileHandle::setMode(std::uint32_t mode) {
 }
 // NOLINTEND(readability-make-member-function-const)
 
+// A renamed file may stay open here; Windows closes it (a member there).
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 Status FileHandle::prepareForReplacing() {
     return Status();
 }
