@@ -21,9 +21,10 @@ constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 
 std::string textOf(const JournalEntry& entry) {
     return std::string(kHeading) + "\ndevice " + std::to_string(entry.destination.device) +
-           "\nfile " + std::to_string(entry.destination.file) + "\ntemporary " + entry.temporary +
-           "\nsize " + std::to_string(entry.size) + "\nchecksum " + std::to_string(entry.checksum) +
-           "\n" + kEnd + "\n";
+           "\nfile " + std::to_string(entry.destination.file) + "\ntemporary " +
+           std::to_string(entry.temporary.size()) + " " + entry.temporary + "\nsize " +
+           std::to_string(entry.size) + "\nchecksum " + std::to_string(entry.checksum) + "\n" +
+           kEnd + "\n";
 }
 
 // The text after "KEY " on the line starting at `at`; moves `at` past the
@@ -47,6 +48,24 @@ bool takeNumber(const std::string& text, std::size_t& at, const std::string& key
         return false;
     }
     value = std::strtoull(digits.c_str(), nullptr, 10);
+    return true;
+}
+
+// A name recorded as "KEY LENGTH NAME\n", so that any byte of a name (a
+// line feed too) reads back as written.
+bool takeName(const std::string& text, std::size_t& at, const std::string& key, std::string& name) {
+    const std::string prefix = key + " ";
+    if (text.compare(at, prefix.size(), prefix) != 0) return false;
+    const std::size_t digits = at + prefix.size();
+    const std::size_t blank = text.find(' ', digits);
+    if (blank == std::string::npos || blank == digits || blank - digits > 8 ||
+        text.find_first_not_of("0123456789", digits) != blank) {
+        return false;
+    }
+    const std::size_t length = std::strtoul(text.c_str() + digits, nullptr, 10);
+    if (text.size() - (blank + 1) < length + 1 || text[blank + 1 + length] != '\n') return false;
+    name = text.substr(blank + 1, length);
+    at = blank + 1 + length + 1;
     return true;
 }
 
@@ -112,7 +131,7 @@ Result<JournalEntry> readJournal(const std::string& name) {
     const bool whole = text.compare(0, heading.size(), heading) == 0 &&
                        takeNumber(text, at, "device", entry.destination.device) &&
                        takeNumber(text, at, "file", entry.destination.file) &&
-                       takeLine(text, at, "temporary", entry.temporary) &&
+                       takeName(text, at, "temporary", entry.temporary) &&
                        takeNumber(text, at, "size", entry.size) &&
                        takeNumber(text, at, "checksum", entry.checksum) &&
                        text.compare(at, std::string::npos, std::string(kEnd) + "\n") == 0;

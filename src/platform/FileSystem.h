@@ -73,7 +73,8 @@ public:
     // which needs a handle open for writing; Windows: LockFileEx on a byte
     // far past any data). Gives true when it is held through this handle
     // until it is closed, false when another handle holds it (in this or
-    // any other process); a failure when the system offers no such lock.
+    // any other process); true as well where the file's system keeps no
+    // locks (nothing is serialised there). A failure for any other error.
     Result<bool> tryLock();
 
     // Copies the user's extended attributes (Linux: the "user." names) of

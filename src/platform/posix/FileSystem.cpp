@@ -69,6 +69,12 @@ std::string folderOf(const std::string& name) {
     return name.substr(0, slash);
 }
 
+// A file system that keeps no locks (some network and user-space ones)
+// serialises nothing: a job goes on there as if it held the lock.
+bool noLocksHere(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL;
+}
+
 #ifdef __linux__
 // The attribute names of the open file `descriptor`, each ended by a zero
 // byte; empty where it has none or the file system keeps none.
@@ -176,13 +182,13 @@ Result<bool> FileHandle::tryLock() {
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     // Start 0, length 0: the whole file, however long it grows.
-    if (::fcntl(descriptorOf(native_), F_OFD_SETLK, &lock) == 0) {
+    if (::fcntl(descriptorOf(native_), F_OFD_SETLK, &lock) == 0 || noLocksHere(errno)) {
         result.value = true;
     } else if (errno != EAGAIN && errno != EACCES) {
         result.status = Status::failure(std::string("fcntl F_OFD_SETLK: ") + std::strerror(errno));
     }
 #else
-    if (::flock(descriptorOf(native_), LOCK_EX | LOCK_NB) == 0) {
+    if (::flock(descriptorOf(native_), LOCK_EX | LOCK_NB) == 0 || noLocksHere(errno)) {
         result.value = true;
     } else if (errno != EWOULDBLOCK) {
         result.status = Status::failure(std::string("flock: ") + std::strerror(errno));

@@ -151,7 +151,11 @@ Result<bool> FileHandle::tryLock() {
         return result;
     }
     const DWORD error = GetLastError();
-    if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+    // A file system that keeps no locks serialises nothing: the job goes on
+    // as if it held the lock.
+    if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION) {
+        result.value = true;
+    } else if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
         result.status = failure("LockFileEx", error);
     }
     return result;
