@@ -24,7 +24,32 @@ bool stillNamed(const FileHandle& file, const std::string& name) {
            named.value.id == open.value.id;
 }
 
+// Takes the lock of `file`, looking again until `deadline`: true when it is
+// held, false when the wait ran out.
+Result<bool> lockBefore(FileHandle& file, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const Result<bool> locked = file.tryLock();
+        if (!locked.ok() || locked.value || std::chrono::steady_clock::now() >= deadline) {
+            return locked;
+        }
+        std::this_thread::sleep_for(kLockPoll);
+    }
+}
+
 }  // namespace
+
+Status removeUnlessInUse(const std::string& name) {
+    // A file that cannot be opened for writing (a link, a folder, another
+    // user's file) is no live job's: it goes as a name, or not at all.
+    Result<FileHandle> file = openExistingForWriting(name);
+    if (file.ok()) {
+        const Result<bool> locked =
+            lockBefore(file.value, std::chrono::steady_clock::now() + kLockWait);
+        if (locked.ok() && !locked.value) return Status::failure(errors::inUse(name));
+    }
+    if (!removeName(name).ok()) return Status::failure(errors::unableToOpen(name));
+    return Status();
+}
 
 bool lockIfStillNamed(FileHandle& file, const std::string& name) {
     const Result<bool> locked = file.tryLock();
@@ -40,18 +65,11 @@ Result<LockedFile> lockFileForJob(const std::string& name, const std::string& sh
             result.status = Status::failure(errors::unableToOpen(shownName));
             return result;
         }
-        for (;;) {
-            const Result<bool> locked = file.value.tryLock();
-            if (!locked.ok()) {
-                result.status = Status::failure(errors::unableToOpen(shownName));
-                return result;
-            }
-            if (locked.value) break;
-            if (std::chrono::steady_clock::now() >= deadline) {
-                result.status = Status::failure(errors::inUse(shownName));
-                return result;
-            }
-            std::this_thread::sleep_for(kLockPoll);
+        const Result<bool> locked = lockBefore(file.value, deadline);
+        if (!locked.ok() || !locked.value) {
+            result.status = Status::failure(locked.ok() ? errors::inUse(shownName)
+                                                        : errors::unableToOpen(shownName));
+            return result;
         }
         if (!stillNamed(file.value, name)) continue;
         const Result<FileStatus> status = file.value.status();

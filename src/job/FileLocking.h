@@ -25,6 +25,12 @@ struct LockedFile {
 // writing or locked; `shownName` is the name the caller gave.
 Result<LockedFile> lockFileForJob(const std::string& name, const std::string& shownName);
 
+// Removes `name` as a name (as removeName does) unless a live job holds the
+// file there: then it waits up to 5 s for that job, and fails with "The file
+// 'NAME' is in use by another job" when the wait runs out. A failure to
+// remove gives "Unable to open file NAME".
+Status removeUnlessInUse(const std::string& name);
+
 // Takes the job lock of the open file `file` at once, and only when `name`
 // still names it: true when both hold. Never waits.
 bool lockIfStillNamed(FileHandle& file, const std::string& name);
