@@ -16,6 +16,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The state a job leaves when it is killed while it copies `result`
+// (its temporary file "order.$$$") over order.rpt: the journal written,
+// order.rpt cut to `cut`.
+void interruptedCopy(const std::string& result, const std::string& cut) {
+    test::writeFile("order.$$$", result);
+    Result<FileHandle> read = openRegularForReading("order.$$$", false);
+    ASSERT_TRUE(read.ok());
+    const ContentSum sum = sumOf(read.value).value;
+    read.value.close();
+    const FileStatus destination = statusOfName("order.rpt").value;
+    ASSERT_TRUE(
+        writeJournal("order.$$$journal", {destination.id, "order.$$$", sum.size, sum.checksum})
+            .ok());
+    test::writeFile("order.rpt", cut);
+    ASSERT_EQ(statusOfName("order.rpt").value.id, destination.id);
+}
+
 class JobOutputSharing : public test::TempFolderTest {
 protected:
     void SetUp() override {
@@ -39,23 +56,6 @@ protected:
         if (!done.ok()) return done;
         output.stream() << content;
         return output.commit();
-    }
-
-    // The state a job leaves when it is killed while it copies `result`
-    // (its temporary file "order.$$$") over order.rpt: the journal written,
-    // order.rpt cut to `cut`.
-    static void interruptedCopy(const std::string& result, const std::string& cut) {
-        test::writeFile("order.$$$", result);
-        Result<FileHandle> read = openRegularForReading("order.$$$", false);
-        ASSERT_TRUE(read.ok());
-        const ContentSum sum = sumOf(read.value).value;
-        read.value.close();
-        const FileStatus destination = statusOfName("order.rpt").value;
-        ASSERT_TRUE(
-            writeJournal("order.$$$journal", {destination.id, "order.$$$", sum.size, sum.checksum})
-                .ok());
-        test::writeFile("order.rpt", cut);
-        ASSERT_EQ(statusOfName("order.rpt").value.id, destination.id);
     }
 };
 
@@ -221,6 +221,21 @@ TEST_F(JobOutputSharing, AFileChangedWhileTheJobIsHeldIsLeftAsTheOtherProgramLef
             fs::remove("order.$$$");
         }
     }
+}
+
+class InterruptedCopyLog : public test::LoggedTest {};
+
+TEST_F(InterruptedCopyLog, ACompletedCopyHasALineOfItsOwn) {
+    test::writeFile("order.rpt", "00 input\n");
+    interruptedCopy("00 the complete result\n", "00 the com");
+    JobState job;
+    job.reset();
+    JobOutput output;
+    ASSERT_TRUE(job.planOutput(output, "order.rpt", nullptr, {}));
+    EXPECT_NE(log().find("Completed the interrupted copy of 'order.$$$' over 'order.rpt'.\n"),
+              std::string::npos)
+        << log();
+    job.finishOutput(output);
 }
 
 }  // namespace
