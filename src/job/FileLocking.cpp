@@ -28,7 +28,7 @@ bool stillNamed(const FileHandle& file, const std::string& name) {
 // held, false when the wait ran out.
 Result<bool> lockBefore(FileHandle& file, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
-        const Result<bool> locked = file.tryLock();
+        Result<bool> locked = file.tryLock();
         if (!locked.ok() || locked.value || std::chrono::steady_clock::now() >= deadline) {
             return locked;
         }
