@@ -79,8 +79,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${documents_dir}/e
 # one place.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/integration.md ${PROJECT_SOURCE_DIR}/docs/formats.md
     ${PROJECT_SOURCE_DIR}/docs/logging.md ${PROJECT_SOURCE_DIR}/docs/price-catalogue.md
-    ${PROJECT_BINARY_DIR}/package/errors.md
+    ${PROJECT_SOURCE_DIR}/docs/pricing-library.md ${PROJECT_BINARY_DIR}/package/errors.md
     DESTINATION ${documents_dir}/doc)
+install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${documents_dir})
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/README.md)
 file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
@@ -90,6 +91,7 @@ endif()
 string(REGEX REPLACE "\n## .*" "" failures "${CMAKE_MATCH_1}")
 # Links from the README to docs/ point beside the page in doc/.
 string(REPLACE "](docs/" "](" failures "${failures}")
+string(REPLACE "[docs/" "[" failures "${failures}")
 file(WRITE ${PROJECT_BINARY_DIR}/package/errors.md
     "# When a job fails\n\n"
     "Every error text of the library and of the `rovezizi` host program, with its cause and "

@@ -18,8 +18,8 @@ EXPORT int getCurrencySymbols(const char* country, const char* language, char* c
 
 EXPORT int getProductHWMA_Price(const char* country, const char* pb, const char* unused,
                                 const char* type, const char* model, const char* hwmaLevel,
-                                const char* wsuLevel, char* hwmaPrice, int hwmaSize,
-                                char* wsuPrice, int wsuSize, char* error, int errorSize) {
+                                const char* wsuLevel, char* hwmaPrice, int hwmaSize, char* wsuPrice,
+                                int wsuSize, char* error, int errorSize) {
     (void)country, (void)pb, (void)unused, (void)type, (void)model, (void)hwmaLevel;
     (void)wsuLevel, (void)hwmaPrice, (void)hwmaSize, (void)wsuPrice, (void)wsuSize;
     snprintf(error, (size_t)errorSize, "%s", ANSWER);
