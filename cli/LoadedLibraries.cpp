@@ -10,7 +10,7 @@ namespace {
 
 // The file of the ROVEZIZI library: the module that holds one of its exports.
 std::string fileOfRovezizi(LibraryHandle rovezizi) {
-    const std::string file = libraryFileOf(rovezizi);
+    std::string file = libraryFileOf(rovezizi);
     if (!file.empty()) return file;
     void* anExport = findSymbol(rovezizi, "containsHWMA_Data");
     return anExport == nullptr ? std::string() : modulePathOf(anExport);

@@ -72,7 +72,8 @@ LibraryHandle loadLibraryFor(const char* name, const std::string& requesterFile)
     // Only a file that is there is tried, so that the caller hears why the
     // loader's own search failed unless a library found here failed instead.
     for (const std::string& folder : fallbackFolders(requesterFile)) {
-        const std::string candidate = folder + "/" + file;
+        std::string candidate = folder;
+        candidate.append("/").append(file);
         if (!isRegularFile(candidate)) continue;
         handle = open(candidate);
         if (handle != nullptr) return handle;

@@ -11,7 +11,7 @@ std::string libraryVersionOf(const std::string& file) {
     if (failed) return std::string();
     const std::size_t suffix = name.rfind(".so.");
     if (suffix == std::string::npos) return std::string();
-    const std::string version = name.substr(suffix + 4);
+    std::string version = name.substr(suffix + 4);
     if (version.empty() || version.find_first_not_of("0123456789.") != std::string::npos) {
         return std::string();
     }
