@@ -72,8 +72,9 @@ fuzz:
 	@scripts/bootstrap fuzz
 	scripts/fuzz
 
-# A zip per Windows architecture for integrators (dist/).
-dist: build-mingw-i686 build-mingw-x86_64
+# A zip per Windows architecture and a tar.gz for Linux for integrators, each
+# with its debug archive, and their checksums (dist/).
+dist: build-mingw-i686 build-mingw-x86_64 build-native
 	scripts/dist
 
 # Every C and C++ source against the checked-in .clang-format.
