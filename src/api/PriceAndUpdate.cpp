@@ -7,6 +7,7 @@
 #include "job/FileLocking.h"
 #include "job/JobFiles.h"
 #include "job/JobFrame.h"
+#include "model/PricedCopyTee.h"
 #include "platform/FileSystem.h"
 
 namespace rovezizi {
@@ -52,6 +53,10 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
         } else if ((!outputNamed ||
                     checkOutputApart(outputName, {configFileName, pricedName.value})) &&
                    clearPricedCopy(state, pricedName.value)) {
+            // The update takes the priced copy's model as the add job writes
+            // the copy, rather than reading the copy back.
+            PricedCopyTee pricedModel(pricedName.value);
+            state.setRecordTee(&pricedModel);
             const int priced = addHWMA_Prices(configFileName, pricedName.value.c_str());
             if (priced == 0) {
                 setError(errors::kNoPricesFound);
@@ -62,6 +67,7 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
                 // Only a complete priced copy stays behind.
                 removeName(pricedName.value);
             }
+            state.setRecordTee(nullptr);
         }
     }
     return frame.finish(result);

@@ -233,7 +233,7 @@ Status JobOutput::commit() {
     Status unableToWrite = Status::failure(errors::unableToWrite(reportName()));
     if (!stream_) return unableToWrite;
     stream_->flush();
-    if (stream_->fail() || !buffer_->failure().ok()) return unableToWrite;
+    if (stream_->fail() || !buffer_->writeOut()) return unableToWrite;
     if (way_ == Way::direct) {
         // A new file is made durable with its name before success is told;
         // a device is written, not kept.
@@ -297,7 +297,11 @@ void JobOutput::release() {
 
 void JobOutput::abandon() {
     finished_ = true;
-    if (stream_) stream_->flush();
+    // Every line the job wrote before it failed stays in the file.
+    if (stream_) {
+        stream_->flush();
+        buffer_->writeOut();
+    }
     // The temporary file of an input replaced in one step stays as written
     // so far (the next run removes it); any other one that is not complete
     // goes (removed while it is still held), so that an existing output is

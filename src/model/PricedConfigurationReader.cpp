@@ -1,13 +1,10 @@
 #include "model/PricedConfigurationReader.h"
 
-#include <string>
-#include <unordered_set>
-
 #include "job/ReadingStep.h"
 #include "log/DiagnosticLog.h"
-#include "model/GroupQuantity.h"
+#include "model/PricedCopyTee.h"
+#include "model/PricedRecordModel.h"
 #include "records/ConfigRecord.h"
-#include "records/TextRecord.h"
 
 namespace rovezizi {
 
@@ -17,30 +14,21 @@ bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* file
     InputFile input;
     if (!beginReading(job, fileName, input)) return false;
     if (loggingOn()) detail = ProductDetail::whole;
+    // A priced copy that this job has just written: its model was built as
+    // it was written.
+    PricedCopyTee* const tee = PricedCopyTee::of(job);
+    if (tee != nullptr && tee->handOver(fileName, detail, config, job.recsIn)) return true;
 
-    std::int32_t system = 0;
-    // A group text met again belongs to a copy already counted.
-    std::unordered_set<std::string> groupTextsSeen;
+    PricedRecordModel model(config, detail);
     ConfigRecord record;
     // The record is read before the pending error is looked at: after a bad
     // header the reading counts one further record and then stops.
     while (job.readRecord(input, record) && !job.hasError()) {
-        const int type = record.typeCode();
-        if (job.recsIn == 1 && type != 0) {
+        if (job.recsIn == 1 && record.typeCode() != 0) {
             job.reportBadHeader(fileName);
             continue;
         }
-        if (type == 6 && system != 0) {
-            const TextRecord text(record);
-            if (text.tag() == "REP") {
-                const std::string group = text.content();
-                HwmaSystem& owner = config.systemFor(system);
-                owner.setQty(groupTextsSeen.insert(group).second ? groupQuantity(group) : 0);
-            }
-        } else if (type == 7) {
-            ++system;
-        }
-        config.addRecord(record, system, detail);
+        model.add(record);
     }
     if (!job.hasError()) job.checkReadComplete(input, fileName);
     return !job.hasError();

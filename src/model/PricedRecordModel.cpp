@@ -1,0 +1,23 @@
+#include "model/PricedRecordModel.h"
+
+#include "model/GroupQuantity.h"
+#include "records/TextRecord.h"
+
+namespace rovezizi {
+
+void PricedRecordModel::add(const ConfigRecord& record) {
+    const int type = record.typeCode();
+    if (type == 6 && system_ != 0) {
+        const TextRecord text(record);
+        if (text.tag() == "REP") {
+            const std::string group = text.content();
+            HwmaSystem& owner = config_.systemFor(system_);
+            owner.setQty(groupTextsSeen_.insert(group).second ? groupQuantity(group) : 0);
+        }
+    } else if (type == 7) {
+        ++system_;
+    }
+    config_.addRecord(record, system_, detail_);
+}
+
+}  // namespace rovezizi
