@@ -2,7 +2,6 @@
 #define ROVEZIZI_API_PEMX_HWMA_H
 
 #include <cstddef>
-#include <fstream>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -51,7 +50,7 @@ public:
     const std::string& errorText() const { return state.errorText(); }
     bool hasError() const { return state.hasError(); }
     void reportBadHeader(const char* fileName) { state.reportBadHeader(fileName); }
-    bool openInput(const char* fileName, std::ifstream& input) {
+    bool openInput(const char* fileName, InputFile& input) {
         return state.openInput(fileName, input);
     }
     bool planOutput(JobOutput& output, const char* inputName, const char* outputName,

@@ -4,6 +4,7 @@
 
 #include "api/Pemx_HWMA.h"
 #include "job/ErrorTexts.h"
+#include "job/FileLocking.h"
 #include "job/JobFiles.h"
 #include "job/JobFrame.h"
 #include "model/PricedCopyTee.h"
@@ -19,12 +20,13 @@ constexpr JobLogTexts kPriceAndUpdateTexts = {
 
 // Removes whatever stands at the priced copy's name as a name (the copy of an
 // earlier run, a link planted there: its target is never touched), so that
-// the add job creates the copy anew. False, with "Unable to open file NAME"
-// stored, when the name cannot be freed (a folder there).
+// the add job creates the copy anew; a copy that another job is writing is
+// waited for. False, with "Unable to open file NAME" stored when the name
+// cannot be freed (a folder there), or the in-use text.
 bool clearPricedCopy(JobState& job, const std::string& pricedName) {
-    if (removeName(pricedName).ok()) return true;
-    job.setError(errors::unableToOpen(pricedName));
-    return false;
+    const Status cleared = removeUnlessInUse(pricedName);
+    if (!cleared.ok()) job.setError(cleared.text());
+    return cleared.ok();
 }
 
 }  // namespace
@@ -62,8 +64,10 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
                 result =
                     updateWithHWMA_Prices2(textQuoteName, pricedName.value.c_str(), outputName);
             } else {
-                // Only a complete priced copy stays behind.
-                removeName(pricedName.value);
+                // Only a complete priced copy stays behind. The job has
+                // failed already: a copy that cannot be removed keeps its
+                // name, and the next one-call job clears it first.
+                static_cast<void>(removeName(pricedName.value));
             }
             state.setRecordTee(nullptr);
         }

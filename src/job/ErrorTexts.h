@@ -48,13 +48,38 @@ inline std::string changedMeanwhile(const std::string& fileName, const std::stri
            temporaryName + "'";
 }
 
-// A file at the temporary name of the copy fallback may be the one complete
-// result of an earlier job that was killed during its copy.
-inline std::string temporaryInTheWay(const std::string& temporaryName,
-                                     const std::string& fileName) {
-    return "The file '" + temporaryName +
-           "' is in the way: it may hold the complete result of an earlier job on '" + fileName +
-           "'. Copy it over '" + fileName + "' or remove it, then run the job again";
+// The file was changed by another program after the job began and before
+// it wrote anything.
+inline std::string changedBeforeWriting(const std::string& fileName) {
+    return "The file '" + fileName +
+           "' was changed by another program while the job ran; nothing was written";
+}
+
+// Another job of this library (in this or another process) is working on the
+// file; this job waited for it and wrote nothing.
+inline std::string inUse(const std::string& fileName) {
+    return "The file '" + fileName + "' is in use by another job";
+}
+
+// A job that only reads the file found that an earlier job was interrupted
+// while it copied its result over it: the file may be cut short.
+inline std::string copyInterrupted(const std::string& fileName, const std::string& temporaryName) {
+    return "The file '" + fileName +
+           "' may be cut short: an earlier job was interrupted while "
+           "it copied its result '" +
+           temporaryName +
+           "' over it. Run that job again to complete "
+           "the copy";
+}
+
+// An interrupted copy that cannot be completed: the result or the
+// destination is no longer what the journal recorded.
+inline std::string copyNotCompletable(const std::string& fileName, const std::string& temporaryName,
+                                      const std::string& journalName) {
+    return "The interrupted copy of '" + temporaryName + "' over '" + fileName +
+           "' cannot be completed: one of them was changed since. Compare them, keep the right "
+           "one as '" +
+           fileName + "' and remove '" + journalName + "'";
 }
 
 // `name` and the 16 names with more "$" all name files the job reads.

@@ -65,7 +65,10 @@ TEST(ErrorTexts, AreExactlyTheReadmesTable) {
         unableToReplace("TMP", "NAME"),
         outputNamesInput("NAME"),
         changedMeanwhile("NAME", "TMP"),
-        temporaryInTheWay("TMP", "NAME"),
+        changedBeforeWriting("NAME"),
+        inUse("NAME"),
+        copyInterrupted("NAME", "TMP"),
+        copyNotCompletable("NAME", "TMP", "TMPjournal"),
         noNameApart("TMP"),
         kOutOfMemory,
         internalError("TEXT"),
@@ -84,7 +87,7 @@ class JobStateTexts : public test::TempFolderTest {};
 
 TEST_F(JobStateTexts, FailuresOfTheFileOperationsGiveTheNamedTexts) {
     JobState job;
-    std::ifstream input;
+    InputFile input;
     EXPECT_FALSE(job.openInput("missing.rpt", input));
     EXPECT_EQ(job.errorText(), errors::unableToOpen("missing.rpt"));
     JobOutput output;

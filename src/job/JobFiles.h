@@ -23,6 +23,14 @@ Result<std::string> temporaryNameFor(const std::string& input,
 Result<std::string> nameApartFrom(const std::string& name,
                                   const std::vector<std::string>& filesRead);
 
+// The names a job may give its temporary file for `input`, in the order it
+// tries them: the first one ("order.rpt" gives "order.$$$"), then that with
+// 1 to 16 more "$".
+std::vector<std::string> temporaryCandidates(const std::string& input);
+
+// True when `name` names one of `files` (in any form).
+bool namesAnyOf(const std::string& name, const std::vector<std::string>& files);
+
 // True when a job on `input` with the output name `output` replaces its input:
 // the output is null or empty, or names the input's file (in any form).
 bool replacesInput(const char* input, const char* output);

@@ -19,15 +19,19 @@ namespace rovezizi {
 //   FIFO), which is never replaced;
 // - atomic: a temporary file beside the destination is written, flushed to
 //   the disk and put in the destination's place in one step (rename after
-//   taking the destination's mode, owner and group; ReplaceFileW), for a
-//   regular file with one link, no extended access list, an owner that can
-//   be kept, and that this process may write;
+//   taking the destination's mode, owner, group and user attributes;
+//   ReplaceFileW), for a regular file with one link, no extended access list
+//   and an owner that can be kept;
 // - copyBack: otherwise, the temporary file is copied over the destination
-//   at the end and then removed.
-// Temporary names are never written through: what stands there is removed
-// as a name and the name created exclusively; only in the copyBack way a file
-// found there may be the one complete result of an earlier run, and the job
-// refuses instead.
+//   at the end, under a journal that lets a later job finish a copy that was
+//   interrupted, and then removed.
+// An existing regular destination is held under its job lock from plan() to
+// the end, so that one job at a time, in any process, works on it. The
+// temporary file is created exclusively and held under its own lock while the
+// job runs: a file at a temporary name that a live job holds is never
+// touched, and one that no job holds is removed as a name (never written
+// through), unless a journal says it is the complete result of an
+// interrupted copy.
 class JobOutput {
 public:
     enum class Way { direct, atomic, copyBack };
@@ -42,18 +46,30 @@ public:
     // Decides how `destination` (the name as the caller gave it) gets the
     // job's result. `replacesInput`: it is the input the job reads and
     // replaces. `filesRead`: the job's inputs, which no temporary name may
-    // name. A symbolic link at `destination` is followed first: its target
-    // is what gets written. Fails, with the text the job stores, for a folder,
-    // a name that cannot be examined or an existing output this process may
-    // not write ("Unable to open file NAME"), a file
-    // in the way of the copy fallback, or no temporary name apart from the
-    // job's inputs; nothing is created or removed then.
+    // name. A symbolic link at `destination` is resolved here, once: its
+    // target is what gets written from then on. An existing regular
+    // destination is locked (waiting up to 5 s for another job on it), and a
+    // copy over it that an earlier job left interrupted is completed first
+    // from its verified result, with a line in the log. Fails, with the text
+    // the job stores, for a folder, a name that cannot be examined, an
+    // existing file this process may not write, an input that is no regular
+    // file ("Unable to open file NAME"), a file in use by another job, an
+    // interrupted copy that cannot be completed, or no temporary name apart
+    // from the job's inputs; nothing is created or removed then.
     Status plan(const std::string& destination, bool replacesInput,
                 const std::vector<std::string>& filesRead);
 
-    // Creates the file that the job writes (the temporary file, or the
-    // destination itself), never through a link. Fails with "Unable to open
-    // file NAME".
+    // The name the job works on after plan(): the destination with its links
+    // resolved.
+    const std::string& target() const { return target_; }
+
+    // The destination's status as plan() found it (under its lock).
+    const FileStatus& plannedStatus() const { return planned_; }
+
+    // Creates the file that the job writes (the temporary file, under its
+    // lock, or the destination itself), never through a link. A new output
+    // that another job created meanwhile is planned again as an existing
+    // one. Fails with "Unable to open file NAME", or as plan() does.
     Status open();
 
     // The stream to write the result into, in text mode; valid after open().
@@ -68,22 +84,29 @@ public:
 
     Way way() const { return way_; }
 
-    // Completes a successful job: writes out and closes the file, and puts the
-    // result in the destination's place. Before replacing, the destination
-    // must still be the file it was at plan() (identity and size); else the
-    // result stays in the temporary file and the text says so. A failed copy
-    // back keeps the temporary file, the only complete result, and names it.
+    // Completes a successful job: writes out the file, makes it durable
+    // (regular files and the folders that hold them), and puts the result in
+    // the destination's place. Before replacing, the destination must still
+    // be the file it was at plan() (identity, size, times); else the result
+    // stays in the temporary file and the text says so. A failed copy back
+    // keeps the temporary file, the only complete result, and names it.
     Status commit();
 
     // Ends a failed job: closes the file and removes a temporary file that
     // must not stay (one for an existing output, one of the copy fallback);
-    // the temporary file of an input replaced atomically stays as written so
-    // far, and a complete result always stays.
+    // the temporary file of an input replaced atomically stays as written
+    // so far, and a complete result always stays. Lets go of the locks.
     void abandon();
 
 private:
+    enum class Claim { claimed, taken, failed };
+
+    Status completeInterruptedCopy();
+    Status openTemporary();
+    Claim claimTemporary(const std::string& name);
     Status checkDestinationUnchanged() const;
     Status copyBack();
+    void release();
 
     Way way_ = Way::direct;
     bool replacesInput_ = false;
@@ -93,8 +116,10 @@ private:
     std::string destination_;  // as the caller named it
     std::string target_;       // after following links
     std::string temporary_;
+    std::vector<std::string> filesRead_;
     FileStatus planned_;
     FileId temporaryId_;
+    FileHandle destinationLock_;  // the existing destination, under its lock
     FileHandle file_;
     std::unique_ptr<FileOutputBuffer> buffer_;
     std::unique_ptr<std::ostream> stream_;

@@ -84,7 +84,11 @@ TEST_F(JobOutputTest, ADestinationChangedWhileTheJobRanIsNotReplaced) {
         {"another file of the same size renamed over it",
          [] {
              test::writeFile("other.rpt", "00 other\n");
-             std::filesystem::rename("other.rpt", "order.rpt");
+             std::error_code refused;
+             std::filesystem::rename("other.rpt", "order.rpt", refused);
+             // Windows keeps a file that a job holds open from being
+             // renamed over: nothing changed there.
+             if (refused) std::filesystem::remove("other.rpt");
          }},
     };
     for (const auto& c : changes) {
@@ -92,6 +96,10 @@ TEST_F(JobOutputTest, ADestinationChangedWhileTheJobRanIsNotReplaced) {
         JobOutput output;
         ASSERT_TRUE(writeThrough(output, "order.rpt", true, "00 priced\n"));
         c.change();
+        if (test::fileExists("other.rpt") || test::readFile("order.rpt") == "00 input\n") {
+            ASSERT_TRUE(output.commit().ok()) << c.what << ": refused by the system";
+            continue;
+        }
         const std::string changed = test::readFile("order.rpt");
         EXPECT_EQ(output.commit().text(),
                   "The file 'order.rpt' was changed by another program while the job ran; the "

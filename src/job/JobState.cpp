@@ -4,6 +4,7 @@
 
 #include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
+#include "job/ReplacementJournal.h"
 #include "log/DiagnosticLog.h"
 #include "platform/FileIdentity.h"
 #include "records/ConfigRecord.h"
@@ -25,10 +26,29 @@ void JobState::reportBadHeader(const char* fileName) {
     setError(errors::unexpectedHeader(orEmpty(fileName)));
 }
 
-bool JobState::openInput(const char* fileName, std::ifstream& input) {
-    if (fileName != nullptr) input.open(fileName);
-    if (fileName != nullptr && input.good()) return true;
-    setError(errors::unableToOpen(orEmpty(fileName)));
+bool JobState::openInput(const char* fileName, InputFile& input) {
+    if (fileName == nullptr) {
+        setError(errors::unableToOpen(std::string()));
+        return false;
+    }
+    const bool replaced = !replacedInput_.empty() && replacedInput_ == fileName;
+    if (!input.open(replaced ? replacedTarget_ : fileName, !replaced).ok()) {
+        // The replaced input was there, locked, a moment ago: what stands
+        // there now (a link, nothing) came from another program.
+        setError(replaced ? errors::changedBeforeWriting(fileName)
+                          : errors::unableToOpen(fileName));
+        return false;
+    }
+    if (replaced) {
+        if (unchangedSince(replacedStatus_, input.status())) return true;
+        setError(errors::changedBeforeWriting(fileName));
+    } else {
+        const std::string cutBy =
+            journalledTemporaryOver(resolveLinks(fileName).value, input.status().id);
+        if (cutBy.empty()) return true;
+        setError(errors::copyInterrupted(fileName, cutBy));
+    }
+    input.close();
     return false;
 }
 
@@ -38,9 +58,18 @@ bool JobState::planOutput(JobOutput& output, const char* inputName, const char* 
     if (!inPlace && !checkOutputApart(outputName, otherInputs)) return false;
     std::vector<std::string> filesRead{inputName};
     filesRead.insert(filesRead.end(), otherInputs.begin(), otherInputs.end());
+    replacedInput_.clear();
     const Status planned = output.plan(inPlace ? inputName : outputName, inPlace, filesRead);
-    if (!planned.ok()) setError(planned.text());
-    return planned.ok();
+    if (!planned.ok()) {
+        setError(planned.text());
+        return false;
+    }
+    if (inPlace) {
+        replacedInput_ = inputName;
+        replacedTarget_ = output.target();
+        replacedStatus_ = output.plannedStatus();
+    }
+    return true;
 }
 
 bool JobState::checkOutputApart(const std::string& outputName,
@@ -84,6 +113,7 @@ bool JobState::writeRecord(std::ostream& output, std::string_view text,
 }
 
 bool JobState::finishOutput(JobOutput& output) {
+    replacedInput_.clear();
     if (!hasError()) {
         const Status committed = output.commit();
         if (committed.ok()) return true;

@@ -2,13 +2,14 @@
 #define ROVEZIZI_JOB_JOBSTATE_H
 
 #include <cstdint>
-#include <fstream>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "job/JobOutput.h"
+#include "platform/FileSystem.h"
+#include "platform/InputFile.h"
 
 namespace rovezizi {
 
@@ -50,16 +51,22 @@ public:
     // Stores "File '<name>' does not have the expected header!".
     void reportBadHeader(const char* fileName);
 
-    // Opens a file for reading in text mode; on failure (also for a null
-    // name) it stores "Unable to open file <name>" and gives false.
-    bool openInput(const char* fileName, std::ifstream& input);
+    // Opens a file for reading in text mode, without waiting; on failure
+    // (also for a null name, and for anything that is no regular file) it
+    // stores "Unable to open file <name>" and gives false. The input that the
+    // planned output replaces is opened by the name planned (its links
+    // resolved) and must be the file locked then, unchanged. A file that the
+    // job only reads must not be one that an interrupted copy may have cut
+    // short (the text names both files).
+    bool openInput(const char* fileName, InputFile& input);
 
     // Decides how the result of a job that reads `inputName` (and
     // `otherInputs`) and writes `outputName` reaches its file
     // (JobOutput::plan), before anything is written. A null or empty output
     // name, or another name of the input, replaces the input in place; an
     // output that names one of `otherInputs` is refused. Failures are stored
-    // as the error text.
+    // as the error text. Remembers the input that the output replaces, for
+    // openInput.
     bool planOutput(JobOutput& output, const char* inputName, const char* outputName,
                     const std::vector<std::string>& otherInputs);
 
@@ -102,6 +109,11 @@ public:
 private:
     std::string errorText_;
     RecordTee* recordTee_ = nullptr;
+    // The input that the planned output replaces (as the caller named it),
+    // the name it was planned as, and its status then; empty when none.
+    std::string replacedInput_;
+    std::string replacedTarget_;
+    FileStatus replacedStatus_;
 };
 
 }  // namespace rovezizi

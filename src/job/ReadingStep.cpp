@@ -4,7 +4,7 @@
 
 namespace rovezizi {
 
-bool beginReading(JobState& job, const char* fileName, std::ifstream& input) {
+bool beginReading(JobState& job, const char* fileName, InputFile& input) {
     job.reset();
     if (fileName == nullptr) {
         job.setError(errors::kBadParameters);

@@ -1,8 +1,6 @@
 #ifndef ROVEZIZI_JOB_READINGSTEP_H
 #define ROVEZIZI_JOB_READINGSTEP_H
 
-#include <fstream>
-
 #include "job/JobState.h"
 
 namespace rovezizi {
@@ -11,7 +9,7 @@ namespace rovezizi {
 // the text quote): resets `job`, stores "Bad Parms" for a null name and
 // opens `fileName` into `input`. True when the file is open; otherwise the
 // reason is in `job`.
-bool beginReading(JobState& job, const char* fileName, std::ifstream& input);
+bool beginReading(JobState& job, const char* fileName, InputFile& input);
 
 }  // namespace rovezizi
 

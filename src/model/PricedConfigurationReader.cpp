@@ -11,7 +11,7 @@ namespace rovezizi {
 bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
                              ProductDetail detail) {
     config.clear();
-    std::ifstream input;
+    InputFile input;
     if (!beginReading(job, fileName, input)) return false;
     if (loggingOn()) detail = ProductDetail::whole;
     // A priced copy that this job has just written: its model was built as

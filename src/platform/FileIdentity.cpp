@@ -12,4 +12,11 @@ bool namesSameFile(const std::string& first, const std::string& second) {
     return !error && same;
 }
 
+bool unchangedSince(const FileStatus& then, const FileStatus& now) {
+    if (now.kind != then.kind || now.id != then.id) return false;
+    return then.kind != FileKind::regular ||
+           (now.size == then.size && now.modifiedTime == then.modifiedTime &&
+            now.changeTime == then.changeTime);
+}
+
 }  // namespace rovezizi

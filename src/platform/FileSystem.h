@@ -37,6 +37,11 @@ struct FileStatus {
     // An access list beyond the permission bits (Linux: the
     // system.posix_acl_access attribute), which a new file would not carry.
     bool extendedAcl = false;
+    // When the content and when the file's status last changed, in
+    // nanoseconds at the file system's full resolution (Windows: the last
+    // write and change times in 100 ns steps).
+    std::int64_t modifiedTime = 0;
+    std::int64_t changeTime = 0;
 };
 
 // An open file of the platform (a descriptor, a handle), open for writing
@@ -62,6 +67,22 @@ public:
     // Makes what was written durable on the disk (fsync, FlushFileBuffers).
     Status flushToDisk();
 
+    // Takes the job lock of this file without waiting: an advisory lock
+    // that only other such locks respect, never the reads and writes of any
+    // program (POSIX: an exclusive open-file-description lock, F_OFD_SETLK,
+    // which needs a handle open for writing; Windows: LockFileEx on a byte
+    // far past any data). Gives true when it is held through this handle
+    // until it is closed, false when another handle holds it (in this or
+    // any other process); true as well where the file's system keeps no
+    // locks (nothing is serialised there). A failure for any other error.
+    Result<bool> tryLock();
+
+    // Copies the user's extended attributes (Linux: the "user." names) of
+    // the open file `from` to this file; the system's own ones (security.,
+    // system.) are left to the file system. Success where the platform has
+    // none to copy.
+    Status copyUserAttributesFrom(const FileHandle& from);
+
     // Cuts the file to zero bytes and writes on from its start.
     Status truncate();
 
@@ -76,6 +97,12 @@ public:
     // Sets the permission bits exactly, whatever the umask (POSIX only).
     Status setMode(std::uint32_t mode);
 
+    // Readies the file to take another file's place by replaceAtomically.
+    // Windows replaces only a file that no handle holds open: the file is
+    // closed here, and its lock ends. Elsewhere nothing happens: the file
+    // stays open and its lock held while it is renamed.
+    Status prepareForReplacing();
+
     // Closes the file; a failure (a deferred write error) is reported.
     Status close();
 
@@ -83,6 +110,8 @@ private:
     friend Result<FileHandle> createNewFile(const std::string& name);
     friend Result<FileHandle> openExistingForWriting(const std::string& name);
     friend Result<FileHandle> openForReading(const std::string& name);
+    friend int runtimeDescriptorOf(FileHandle&& file);
+    friend Result<FileHandle> openRegularForReading(const std::string& name, bool followLinks);
     static constexpr std::intptr_t kClosed = -1;
     explicit FileHandle(std::intptr_t native) : native_(native) {}
 
@@ -105,16 +134,25 @@ Status removeName(const std::string& name);
 Result<FileHandle> createNewFile(const std::string& name);
 
 // Opens an existing file (or device) for writing without truncating it and
-// without following a symbolic link at its last name.
+// without following a symbolic link at its last name. The open itself never
+// waits (a FIFO without a reader fails at once); writes then block as usual.
 Result<FileHandle> openExistingForWriting(const std::string& name);
 
 // Opens an existing file for reading, without following a symbolic link at
 // its last name.
 Result<FileHandle> openForReading(const std::string& name);
 
-// True when this process may write the file `name` (its permission bits,
-// the read-only attribute).
-bool mayWrite(const std::string& name);
+// Opens an existing regular file for reading without waiting (a FIFO or a
+// device never holds the caller), following a symbolic link at its name only
+// when `followLinks` is true. Anything that is no regular file is refused
+// once it is open: a folder, a FIFO, a device, a socket.
+Result<FileHandle> openRegularForReading(const std::string& name, bool followLinks);
+
+// Hands the open file of `file` over to the C runtime as a descriptor open
+// for reading in text mode (POSIX: the descriptor itself; Windows: one made
+// by _open_osfhandle), which then owns it. `file` is closed afterwards; -1
+// when the runtime would not take it.
+int runtimeDescriptorOf(FileHandle&& file);
 
 // `name` with the symbolic links at its last component followed, a relative
 // target taken from the link's folder; `name` itself when it is no link (or
@@ -127,10 +165,18 @@ Result<std::string> resolveLinks(const std::string& name);
 // Windows, where replacing keeps the original's security.
 bool canKeepOwnership(const FileStatus& original);
 
-// Puts the closed file `replacement` in the place of the existing file
+// Makes the names in the folder that holds `name` durable (POSIX: fsync of
+// the folder). A file system that refuses to flush a folder keeps the names
+// as it keeps them: that is no failure. Nothing to do on Windows, whose file
+// systems keep their names in a journal of their own.
+void flushFolderOf(const std::string& name);
+
+// Puts the file `replacement` in the place of the existing file
 // `destination`, in one step: POSIX rename (then the folder made durable),
-// Windows ReplaceFileW with full names. Nothing is copied; on failure both
-// files stay as they were.
+// Windows ReplaceFileW with full names. The replacement may still be open
+// after FileHandle::prepareForReplacing(), and the destination through
+// handles of this layer (they share deletion on Windows). Nothing is
+// copied; on failure both files stay as they were.
 Status replaceAtomically(const std::string& replacement, const std::string& destination);
 
 // The platform's line end for text files: "\r\n" on Windows, "\n" elsewhere.

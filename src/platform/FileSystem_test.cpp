@@ -106,6 +106,50 @@ TEST_F(FileSystem, ReplacesAFileInOneStep) {
     EXPECT_EQ(test::readFile("order.rpt"), "second");
 }
 
+// A job holds both files open under their locks until the replacement (the
+// replacement file, where the system needs it closed, until just before).
+TEST_F(FileSystem, ReplacesAFileThatIsHeldOpenAndLocked) {
+    test::writeFile("order.rpt", "old");
+    Result<FileHandle> destination = openExistingForWriting("order.rpt");
+    ASSERT_TRUE(destination.ok()) << destination.status.text();
+    ASSERT_TRUE(destination.value.tryLock().value);
+    FileHandle file = created("order.$$$");
+    ASSERT_TRUE(file.tryLock().value);
+    ASSERT_TRUE(file.write("new", 3).ok());
+    ASSERT_TRUE(file.flushToDisk().ok());
+    ASSERT_TRUE(file.prepareForReplacing().ok());
+    const Status replaced = replaceAtomically("order.$$$", "order.rpt");
+    ASSERT_TRUE(replaced.ok()) << replaced.text();
+    EXPECT_EQ(test::readFile("order.rpt"), "new");
+    EXPECT_FALSE(test::fileExists("order.$$$"));
+}
+
+TEST_F(FileSystem, AJobLockIsHeldByOneHandleAtATimeAndNeverStopsReadsOrWrites) {
+    test::writeFile("order.rpt", "00 input\n");
+    Result<FileHandle> first = openExistingForWriting("order.rpt");
+    Result<FileHandle> second = openExistingForWriting("order.rpt");
+    ASSERT_TRUE(first.ok() && second.ok());
+    ASSERT_TRUE(first.value.tryLock().value);
+    const Result<bool> again = second.value.tryLock();
+    ASSERT_TRUE(again.ok()) << again.status.text();
+    EXPECT_FALSE(again.value) << "held by the first handle";
+    EXPECT_TRUE(second.value.write("99", 2).ok()) << "writes go on";
+    Result<FileHandle> reader = openRegularForReading("order.rpt", true);
+    ASSERT_TRUE(reader.ok());
+    char bytes[16] = {};
+    EXPECT_EQ(reader.value.read(bytes, sizeof bytes).value, 9u) << "reads go on";
+    ASSERT_TRUE(first.value.close().ok());
+    EXPECT_TRUE(second.value.tryLock().value) << "free once the first is closed";
+}
+
+TEST_F(FileSystem, OnlyARegularFileOpensAsAnInput) {
+    test::writeFile("order.rpt", "00\n");
+    std::filesystem::create_directory("folder");
+    EXPECT_TRUE(openRegularForReading("order.rpt", true).ok());
+    EXPECT_FALSE(openRegularForReading("folder", true).ok());
+    EXPECT_FALSE(openRegularForReading("missing.rpt", true).ok());
+}
+
 TEST_F(FileSystem, TheOutputBufferWritesThePlatformsLineEndsInTextMode) {
     const std::string end = textLineEnd();
     const struct {

@@ -2,7 +2,6 @@
 // adds a currency text record and the priced product text records.
 #include "pricing/AddPrices.h"
 
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -105,9 +104,9 @@ int addPrices(JobState& job, PriceService& prices, const char* inputName, const 
                 quotedName(outputName) + ") entry.\n");
 
     int result = 0;
-    std::ifstream input;
+    InputFile input;
     JobOutput output;
-    if (job.openInput(inputName, input) && job.planOutput(output, inputName, outputName, {}) &&
+    if (job.planOutput(output, inputName, outputName, {}) && job.openInput(inputName, input) &&
         job.openOutput(output)) {
         PricedCopy copy(job, prices, output.reportName());
         ConfigRecord record;

@@ -25,7 +25,7 @@ int checkEligibility(JobState& job, const char* fileName) {
 
     bool checkFailed = false;
     EligibilityRules rules(SystemsCounted::upToTwo);
-    std::ifstream input;
+    InputFile input;
     if (job.openInput(fileName, input)) {
         // Most lines are only looked at for their type: they are read as
         // views into blocks of the file, not each into a record of its own.

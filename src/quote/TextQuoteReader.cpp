@@ -1,6 +1,5 @@
 #include "quote/TextQuoteReader.h"
 
-#include <fstream>
 #include <string_view>
 
 #include "job/ReadingStep.h"
@@ -13,7 +12,7 @@ namespace rovezizi {
 // a '\r' stays in its line. The stream's own reading (text mode) is kept, so
 // line ends read the same as line by line.
 bool readTextQuote(JobState& job, TXT_Config& quote, const char* fileName) {
-    std::ifstream input;
+    InputFile input;
     if (!beginReading(job, fileName, input)) return false;
     BlockLineReader lines(input);
     std::string_view line;

@@ -1,6 +1,7 @@
 # Runs the rovezizi host program on copies of the examples, as a person
 # would, and checks what it prints, its exit status and the files it writes.
-# Variables: PROGRAM (the host), EMULATOR (empty natively), EXAMPLES, WORK.
+# Variables: PROGRAM (the host), EMULATOR (empty natively), EXAMPLES, WORK,
+# VERSION (the project's).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${EXAMPLES}/ DESTINATION ${WORK})
@@ -31,11 +32,13 @@ host(0 "eligible for maintenance prices \\(1\\)" check single-system.rpt)
 host(0 "not eligible for maintenance prices \\(0\\)" check upgrade.rpt)
 host(0 "not eligible for maintenance prices \\(0\\)" check order.rpt)
 # The check says which rule gave its answer, without the log.
-host(0 "^single-system.rpt: eligible for maintenance prices \\(1\\): product texts of one system\n$"
+# The pricing library that the jobs would call, by its full name.
+set(pricing_line "pricing library: (/|[A-Z]:\\\\)[^\n]*HWMA_XQR_APIS\\.(so|dll)\n")
+host(0 "^single-system.rpt: eligible for maintenance prices \\(1\\): product texts of one system\n${pricing_line}$"
     check single-system.rpt)
 host(0 "^upgrade.rpt: not eligible for maintenance prices \\(0\\): a section of upgrade kind 2"
     check upgrade.rpt)
-host(0 "^order.rpt: not eligible for maintenance prices \\(0\\): product texts of 2 systems: in system 1 and in system 2\n$"
+host(0 "^order.rpt: not eligible for maintenance prices \\(0\\): product texts of 2 systems: in system 1 and in system 2\n${pricing_line}$"
     check order.rpt)
 # The demo's one-system order: the check applies to it, and it prices.
 host(0 "^storage-order.rpt: eligible for maintenance prices \\(1\\)" check storage-order.rpt)
@@ -73,6 +76,11 @@ host(1 "rovezizi: Unable to open file missing.rpt" check missing.rpt)
 host(2 "usage: rovezizi" check)
 host(2 "usage: rovezizi" frobnicate order.rpt)
 host(0 "rovezizi [0-9]+\\.[0-9]+\\.[0-9]+" --version)
+# The library the program loaded, with the version its file carries, and the
+# pricing library.
+string(REPLACE "." "\\." version "${VERSION}")
+host(0 "^rovezizi ${version}\nROVEZIZI library: [^\n]*ROVEZIZI\\.(so|dll), version ${version}\n${pricing_line}$"
+    --version)
 
 # Options wherever they stand; every usage error names what was wrong on one
 # line before the usage block.

@@ -7,8 +7,10 @@
 #     existed) holds its old content or the complete result, or a complete
 #     result stands under another name in the folder (a temporary file);
 #   - a re-run that reports success leaves the complete result (or, when the
-#     killed job had already finished its work, the result of running the job
-#     on its own result), and a re-run that fails destroys nothing.
+#     killed job had already finished its work, or had begun to copy its
+#     result over the file, which the re-run then completes first, the result
+#     of running the job on its own result), and a re-run that fails destroys
+#     nothing.
 # It prints the number of kill points and every state it saw, and each point
 # that broke a rule.
 #
@@ -24,7 +26,12 @@
 #             and price catalogue
 #   WORK      a folder of its own for this sweep (emptied first)
 #   JOB       add-in-place, add-to-output, update-in-place, update-to-output,
-#             price-in-place or price-to-output
+#             price-in-place or price-to-output; or the copy fallback of the
+#             add job: add-hard-linked (the order has a second name outside
+#             the folder), add-rename-refused (every rename fails with
+#             EBUSY, as on a bind-mounted file), add-full-disk (the order
+#             hard-linked, and every write from the Nth on fails with ENOSPC
+#             instead of a kill)
 # Exit status: 0 every point kept the rules, 1 some did not, 77 strace cannot
 # trace here (skipped), 2 wrong usage.
 set -u
@@ -43,8 +50,14 @@ open_calls="open openat openat2 creat"
 trace_set=$(for call in $write_calls $open_calls; do printf '?%s,' "$call"; done)
 trace_set=${trace_set%,}
 
+# The copy fallback: a second name for the order, renames refused, or a full
+# disk in place of the kill.
+second_name="" refuse_renames="" full_disk=""
 case $job in
 add-in-place)     args="add order.rpt";                 target=order.rpt; kept="" ;;
+add-hard-linked)  args="add order.rpt";                 target=order.rpt; kept=""; second_name=yes ;;
+add-rename-refused) args="add order.rpt";               target=order.rpt; kept=""; refuse_renames=yes ;;
+add-full-disk)    args="add order.rpt";                 target=order.rpt; kept=""; second_name=yes; full_disk=yes ;;
 add-to-output)    args="add order.rpt priced.rpt";      target=priced.rpt; kept="order.rpt" ;;
 update-in-place)  args="update quote.txt priced.rpt";   target=quote.txt; kept="priced.rpt" ;;
 update-to-output) args="update quote.txt priced.rpt new.txt"; target=new.txt; kept="quote.txt priced.rpt" ;;
@@ -90,12 +103,20 @@ make_fixture() {
 make_fixture "$work/fixture" || { echo "CrashSweep: the fixture could not be made" >&2; exit 1; }
 
 fresh_run() {
-    rm -rf "$work/run"
+    rm -rf "$work/run" "$work/second-name"
     cp -R "$work/fixture" "$work/run"
+    if [ -n "$second_name" ]; then ln "$work/run/$target" "$work/second-name"; fi
 }
+
+# strace's options for the copy fallback's renames: every one refused.
+refused="" refused_calls=""
+if [ -n "$refuse_renames" ]; then
+    refused="-e inject=rename,renameat,renameat2:error=EBUSY" refused_calls=",?rename,?renameat,?renameat2"
+fi
 
 # The complete result, and the result of the same job run on its own result
 # (what a re-run after a kill that came when the work was done gives).
+rm -rf "$work/run"
 cp -R "$work/fixture" "$work/expected/run"
 (cd "$work/expected/run" && "$host" $args >/dev/null 2>&1) || {
     echo "CrashSweep: '$args' fails without a kill" >&2; exit 1; }
@@ -107,8 +128,8 @@ fi
 # The kill points: "call number" for each write-type call of a traced run, in
 # the order the calls were made.
 fresh_run
-(cd "$work/run" && strace -f -qq -o "$work/trace" -e trace="$trace_set" "$host" $args >/dev/null 2>&1)
-awk -v opens=" $(echo $open_calls) " '
+(cd "$work/run" && strace -f -qq -o "$work/trace" -e trace="$trace_set" $refused "$host" $args >/dev/null 2>&1)
+awk -v opens=" $(echo $open_calls) " -v refused="$refuse_renames" -v full="$full_disk" '
     {
         line = $0
         sub(/^[0-9]+ +/, "", line)
@@ -116,6 +137,8 @@ awk -v opens=" $(echo $open_calls) " '
         name = line; sub(/\(.*/, "", name)
         count[name]++
         if (index(opens, " " name " ") && line !~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/) next
+        if (refused != "" && name ~ /^rename/) next
+        if (full != "" && name !~ /^(write|writev|pwrite64|pwritev|pwritev2)$/) next
         print name, count[name]
     }' "$work/trace" >"$work/points"
 points=$(wc -l <"$work/points")
@@ -159,13 +182,22 @@ while read -r call number; do
     fresh_run
     # A shell of its own waits for the killed job, so that no "Killed" notice
     # reaches this sweep's output.
+    if [ -n "$full_disk" ]; then
+        fault="$call:error=ENOSPC:when=$number+" expected_status="0 1"
+    else
+        fault="$call:signal=KILL:when=$number" expected_status=137
+    fi
     sh -c 'cd "$1" && shift && "$@"; exit $?' sh "$work/run" strace -f -qq -o /dev/null \
-        -e trace="?$call" -e inject="$call:signal=KILL:when=$number" "$host" $args >/dev/null 2>&1
+        -e trace="?$call$refused_calls" -e inject="$fault" $refused "$host" $args >/dev/null 2>&1
     status=$?
-    if [ $status -ne 137 ]; then
+    if ! echo " $expected_status " | grep -q " $status "; then
         after_kill="NOT-KILLED:$status"
     else
         after_kill=$(folder_state)
+        # A journal tells the re-run to finish the copy it records first.
+        for file in "$work/run"/*journal; do
+            [ -f "$file" ] && { after_kill="$after_kill-journalled"; break; }
+        done
     fi
     (cd "$work/run" && "$host" $args >"$work/rerun.out" 2>&1)
     rerun_status=$?
@@ -174,7 +206,8 @@ while read -r call number; do
     elif [ $rerun_status -eq 0 ]; then
         if same "$work/run/$target" "$work/expected/result"; then
             after_rerun=succeeded
-        elif [ "$after_kill" = result ] && [ -f "$work/expected/twice" ] &&
+        elif { [ "$after_kill" = result ] || [ "${after_kill%-journalled}" != "$after_kill" ]; } &&
+            [ -f "$work/expected/twice" ] &&
             same "$work/run/$target" "$work/expected/twice"; then
             after_rerun=succeeded-on-its-own-result
         else

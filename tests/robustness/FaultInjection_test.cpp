@@ -76,8 +76,7 @@ TEST_F(FaultInjection, ATemporaryFileThatCannotBeCreatedIsAFailure) {
 }
 
 TEST_F(FaultInjection, AnInputThatCannotBeReadIsAFailure) {
-    // A folder opens on some systems and then fails every read; on others
-    // it does not open at all. Either way the job fails and says which file.
+    // A folder is no file to read, on any system: refused when it is opened.
     const struct {
         Job job;
         const char* input;
@@ -92,9 +91,8 @@ TEST_F(FaultInjection, AnInputThatCannotBeReadIsAFailure) {
         std::filesystem::create_directory(c.input);
         std::string error;
         EXPECT_EQ(runJob(c.job, "out.txt", error), -1) << what;
-        EXPECT_TRUE(error == std::string("Unable to open file ") + c.input ||
-                    error == std::string("Unable to read file ") + c.input)
-            << what << ": " << error;
+        EXPECT_EQ(error, std::string("Unable to open file ") + c.input) << what;
+        EXPECT_FALSE(fileExists("out.txt")) << what;
         std::filesystem::remove(c.input);
         std::filesystem::remove("out.txt");
     }
@@ -107,7 +105,11 @@ TEST_F(FaultInjection, AResultThatCannotReplaceItsInputKeepsTheTemporaryFileAndN
     ASSERT_TRUE(pricing.planOutput(output, "order.rpt", nullptr, {}));
     ASSERT_TRUE(pricing.openOutput(output));
     output.stream() << "the complete result\n";
-    std::filesystem::remove("order.rpt");
+    // Windows keeps a file that the job holds open from being moved or
+    // removed by another program: there the swap cannot happen.
+    std::error_code refused;
+    std::filesystem::rename("order.rpt", "moved.rpt", refused);
+    if (refused) GTEST_SKIP() << "this system does not let a file held by a job be moved";
     std::filesystem::create_directory("order.rpt");
     EXPECT_FALSE(pricing.finishOutput(output));
     EXPECT_EQ(pricing.errorText(),

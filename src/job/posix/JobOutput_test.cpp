@@ -3,6 +3,7 @@
 #include "job/JobOutput.h"
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "TestSupport.h"
 #include "job/JobFiles.h"
+#include "job/JobState.h"
 
 namespace rovezizi {
 namespace {
@@ -92,23 +94,66 @@ TEST_F(PosixJobOutput, AFileWithSeveralNamesIsCopiedOverKeepingItsIdentity) {
     EXPECT_FALSE(test::fileExists("order.$$$"));
 }
 
-TEST_F(PosixJobOutput, TheCopyFallbackRefusesAFileAtItsTemporaryNameAndCleansUpAfterAFailure) {
+// Without a journal a file at the temporary name is no complete result (a
+// copy that began left one): it goes, and a failed job takes its own away.
+TEST_F(PosixJobOutput, TheCopyFallbackRemovesALeftoverAndCleansUpAfterAFailure) {
     fs::create_hard_link("order.rpt", "outside/second-name.rpt");
-    test::writeFile("order.$$$", "a complete result of an earlier run");
-    JobOutput refused;
-    EXPECT_EQ(refused.plan("order.rpt", true, {"order.rpt"}).text(),
-              "The file 'order.$$$' is in the way: it may hold the complete result of an earlier "
-              "job on 'order.rpt'. Copy it over 'order.rpt' or remove it, then run the job again");
-    EXPECT_EQ(test::readFile("order.$$$"), "a complete result of an earlier run");
+    test::writeFile("order.$$$", "00 half of an earlier run");
+    JobOutput replaced;
+    ASSERT_TRUE(run(replaced, "order.rpt", true, "00 priced\n").ok());
+    EXPECT_EQ(replaced.way(), JobOutput::Way::copyBack);
+    EXPECT_EQ(test::readFile("outside/second-name.rpt"), "00 priced\n");
+    EXPECT_FALSE(test::fileExists("order.$$$"));
+    EXPECT_FALSE(test::fileExists("order.$$$journal"));
 
-    fs::remove("order.$$$");
     JobOutput failed;
     ASSERT_TRUE(failed.plan("order.rpt", true, {"order.rpt"}).ok());
     ASSERT_TRUE(failed.open().ok());
     failed.stream() << "00 half";
     failed.abandon();
     EXPECT_FALSE(test::fileExists("order.$$$"));
-    EXPECT_EQ(test::readFile("order.rpt"), "00 input\n");
+    EXPECT_EQ(test::readFile("order.rpt"), "00 priced\n");
+}
+
+// The user's own attributes stay with a file replaced in one step.
+TEST_F(PosixJobOutput, TheUserAttributesOfAReplacedFileAreKept) {
+    if (setxattr("order.rpt", "user.origin", "configurator", 12, 0) != 0) {
+        GTEST_SKIP() << "no user attributes on this file system";
+    }
+    JobOutput output;
+    ASSERT_TRUE(run(output, "order.rpt", true, "00 priced\n").ok());
+    EXPECT_EQ(output.way(), JobOutput::Way::atomic);
+    char value[32] = {};
+    ASSERT_EQ(getxattr("order.rpt", "user.origin", value, sizeof value), 12);
+    EXPECT_EQ(std::string(value), "configurator");
+}
+
+// A FIFO given as an input refuses at once instead of waiting for a writer.
+TEST_F(PosixJobOutput, AFifoIsNoInput) {
+    ASSERT_EQ(mkfifo("pipe.rpt", 0600), 0);
+    JobState job;
+    InputFile input;
+    EXPECT_FALSE(job.openInput("pipe.rpt", input));
+    EXPECT_EQ(job.errorText(), "Unable to open file pipe.rpt");
+    JobOutput inPlace;
+    EXPECT_EQ(inPlace.plan("pipe.rpt", true, {"pipe.rpt"}).text(), "Unable to open file pipe.rpt");
+}
+
+// A link swapped in for the destination while the job ran is never written
+// through: the job fails and the link and its target stay.
+TEST_F(PosixJobOutput, ALinkSwappedInForTheDestinationIsNotReplaced) {
+    JobOutput output;
+    ASSERT_TRUE(output.plan("order.rpt", true, {"order.rpt"}).ok());
+    ASSERT_TRUE(output.open().ok());
+    output.stream() << "00 priced\n";
+    fs::remove("order.rpt");
+    fs::create_symlink("outside/target.txt", "order.rpt");
+    EXPECT_EQ(output.commit().text(),
+              "The file 'order.rpt' was changed by another program while the job ran; the result "
+              "is kept in 'order.$$$'");
+    output.abandon();
+    EXPECT_TRUE(fs::is_symlink("order.rpt"));
+    EXPECT_EQ(test::readFile("outside/target.txt"), "target");
 }
 
 TEST_F(PosixJobOutput, ADeviceIsWrittenDirectlyAndStaysADevice) {

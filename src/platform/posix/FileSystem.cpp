@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace rovezizi {
@@ -35,6 +37,10 @@ FileKind kindOf(mode_t mode) {
     return FileKind::other;
 }
 
+std::int64_t nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
 FileStatus statusFrom(const struct stat& info) {
     FileStatus status;
     status.kind = kindOf(info.st_mode);
@@ -45,6 +51,8 @@ FileStatus statusFrom(const struct stat& info) {
     status.mode = static_cast<std::uint32_t>(info.st_mode & 07777);
     status.owner = static_cast<std::uint32_t>(info.st_uid);
     status.group = static_cast<std::uint32_t>(info.st_gid);
+    status.modifiedTime = nanoseconds(info.st_mtim);
+    status.changeTime = nanoseconds(info.st_ctim);
     return status;
 }
 
@@ -61,15 +69,44 @@ std::string folderOf(const std::string& name) {
     return name.substr(0, slash);
 }
 
-// Makes a rename in `folder` durable. A folder that cannot be opened or
-// synced (some file systems refuse it) leaves the rename as the system keeps
-// it: the replacement itself is already whole.
-void syncFolder(const std::string& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
+// A file system that keeps no locks (some network and user-space ones)
+// serialises nothing: a job goes on there as if it held the lock.
+bool noLocksHere(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL;
 }
+
+#ifdef __linux__
+// The attribute names of the open file `descriptor`, each ended by a zero
+// byte; empty where it has none or the file system keeps none.
+std::vector<char> attributeNames(int descriptor) {
+    for (;;) {
+        const ssize_t size = ::flistxattr(descriptor, nullptr, 0);
+        if (size <= 0) return {};
+        std::vector<char> names(static_cast<std::size_t>(size));
+        const ssize_t got = ::flistxattr(descriptor, names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            return names;
+        }
+        if (errno != ERANGE) return {};  // grown meanwhile: ask again
+    }
+}
+
+Status copyAttribute(int from, int to, const char* name) {
+    for (;;) {
+        const ssize_t size = ::fgetxattr(from, name, nullptr, 0);
+        if (size < 0) return failure("fgetxattr", name, errno);
+        std::vector<char> value(static_cast<std::size_t>(size));
+        const ssize_t got = ::fgetxattr(from, name, value.data(), value.size());
+        if (got < 0 && errno == ERANGE) continue;
+        if (got < 0) return failure("fgetxattr", name, errno);
+        if (::fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0) != 0) {
+            return failure("fsetxattr", name, errno);
+        }
+        return Status();
+    }
+}
+#endif
 
 }  // namespace
 
@@ -138,6 +175,45 @@ Status FileHandle::truncate() {
     return Status();
 }
 
+Result<bool> FileHandle::tryLock() {
+    Result<bool> result;
+#ifdef F_OFD_SETLK
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    // Start 0, length 0: the whole file, however long it grows.
+    if (::fcntl(descriptorOf(native_), F_OFD_SETLK, &lock) == 0 || noLocksHere(errno)) {
+        result.value = true;
+    } else if (errno != EAGAIN && errno != EACCES) {
+        result.status = Status::failure(std::string("fcntl F_OFD_SETLK: ") + std::strerror(errno));
+    }
+#else
+    if (::flock(descriptorOf(native_), LOCK_EX | LOCK_NB) == 0 || noLocksHere(errno)) {
+        result.value = true;
+    } else if (errno != EWOULDBLOCK) {
+        result.status = Status::failure(std::string("flock: ") + std::strerror(errno));
+    }
+#endif
+    return result;
+}
+
+Status FileHandle::copyUserAttributesFrom(const FileHandle& from) {
+#ifdef __linux__
+    const std::vector<char> names = attributeNames(descriptorOf(from.native_));
+    for (std::size_t at = 0; at < names.size();) {
+        const char* name = names.data() + at;
+        const std::size_t length = std::strlen(name);
+        at += length + 1;
+        if (std::strncmp(name, "user.", 5) != 0) continue;
+        Status copied = copyAttribute(descriptorOf(from.native_), descriptorOf(native_), name);
+        if (!copied.ok()) return copied;
+    }
+#else
+    (void)from;
+#endif
+    return Status();
+}
+
 Result<FileStatus> FileHandle::status() const {
     Result<FileStatus> result;
     struct stat info {};
@@ -173,6 +249,12 @@ Status FileHandle::setMode(std::uint32_t mode) {
     return Status();
 }
 // NOLINTEND(readability-make-member-function-const)
+
+// A renamed file may stay open here; Windows closes it (a member there).
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+Status FileHandle::prepareForReplacing() {
+    return Status();
+}
 
 Status FileHandle::close() {
     if (!isOpen()) return Status();
@@ -236,6 +318,36 @@ Result<FileHandle> openExistingForWriting(const std::string& name) {
     return result;
 }
 
+Result<FileHandle> openRegularForReading(const std::string& name, bool followLinks) {
+    Result<FileHandle> result;
+    const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+                                                    (followLinks ? 0 : O_NOFOLLOW));
+    if (descriptor < 0) {
+        result.status = failure("open", name, errno);
+        return result;
+    }
+    FileHandle file(descriptor);
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        result.status = failure("fstat", name, errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.status = Status::failure("open '" + name + "': no regular file");
+        return result;
+    }
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    result.value = std::move(file);
+    return result;
+}
+
+int runtimeDescriptorOf(FileHandle&& file) {
+    const int descriptor = descriptorOf(file.native_);
+    file.native_ = FileHandle::kClosed;
+    return descriptor;
+}
+
 Result<FileHandle> openForReading(const std::string& name) {
     Result<FileHandle> result;
     const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
@@ -245,11 +357,6 @@ Result<FileHandle> openForReading(const std::string& name) {
     }
     result.value = FileHandle(descriptor);
     return result;
-}
-
-bool mayWrite(const std::string& name) {
-    // The effective user's rights, which the job's writes get.
-    return ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 Result<std::string> resolveLinks(const std::string& name) {
@@ -296,11 +403,19 @@ bool canKeepOwnership(const FileStatus& original) {
     return false;
 }
 
+void flushFolderOf(const std::string& name) {
+    const int descriptor =
+        ::open(folderOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
 Status replaceAtomically(const std::string& replacement, const std::string& destination) {
     if (::rename(replacement.c_str(), destination.c_str()) != 0) {
         return failure("rename", destination, errno);
     }
-    syncFolder(folderOf(destination));
+    flushFolderOf(destination);
     return Status();
 }
 

@@ -1,8 +1,11 @@
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rovezizi {
@@ -60,6 +63,15 @@ FileStatus statusOfHandle(HANDLE handle, DWORD attributes) {
     status.id.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     status.links = info.nNumberOfLinks;
+    FILE_BASIC_INFO times{};
+    if (GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times)) {
+        status.modifiedTime = times.LastWriteTime.QuadPart;
+        status.changeTime = times.ChangeTime.QuadPart;
+    } else {
+        status.modifiedTime =
+            (static_cast<std::int64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+            info.ftLastWriteTime.dwLowDateTime;
+    }
     return status;
 }
 
@@ -126,6 +138,34 @@ Status FileHandle::flushToDisk() {
     return Status();
 }
 
+Result<bool> FileHandle::tryLock() {
+    Result<bool> result;
+    // The byte before the last of the 64-bit range: no file reaches it, so
+    // the lock never stops a read or a write of the file itself.
+    OVERLAPPED where{};
+    where.Offset = 0xFFFFFFFEu;
+    where.OffsetHigh = 0xFFFFFFFFu;
+    if (LockFileEx(handleOf(native_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                   &where)) {
+        result.value = true;
+        return result;
+    }
+    const DWORD error = GetLastError();
+    // A file system that keeps no locks serialises nothing: the job goes on
+    // as if it held the lock.
+    if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION) {
+        result.value = true;
+    } else if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+        result.status = failure("LockFileEx", error);
+    }
+    return result;
+}
+
+// Extended attributes are kept by ReplaceFileW itself.
+Status FileHandle::copyUserAttributesFrom(const FileHandle&) {
+    return Status();
+}
+
 Status FileHandle::truncate() {
     LARGE_INTEGER start{};
     if (!SetFilePointerEx(handleOf(native_), start, nullptr, FILE_BEGIN) ||
@@ -148,6 +188,10 @@ Status FileHandle::adoptOwnership(const FileStatus&) {
 
 Status FileHandle::setMode(std::uint32_t) {
     return Status();
+}
+
+Status FileHandle::prepareForReplacing() {
+    return close();
 }
 
 Status FileHandle::close() {
@@ -193,9 +237,10 @@ Status removeName(const std::string& name) {
 
 Result<FileHandle> createNewFile(const std::string& name) {
     Result<FileHandle> result;
-    const HANDLE handle = CreateFileW(
-        wide(name).c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
-        CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle =
+        CreateFileW(wide(name).c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         result.status = failure("CreateFileW", name, GetLastError());
         return result;
@@ -207,14 +252,43 @@ Result<FileHandle> createNewFile(const std::string& name) {
 Result<FileHandle> openExistingForWriting(const std::string& name) {
     Result<FileHandle> result;
     const HANDLE handle = CreateFileW(wide(name).c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         result.status = failure("CreateFileW", name, GetLastError());
         return result;
     }
     result.value = FileHandle(reinterpret_cast<std::intptr_t>(handle));
     return result;
+}
+
+Result<FileHandle> openRegularForReading(const std::string& name, bool followLinks) {
+    Result<FileHandle> result;
+    // Named pipes and devices open at once; a folder does not open at all.
+    const HANDLE handle = CreateFileW(
+        wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        result.status = failure("CreateFileW", name, GetLastError());
+        return result;
+    }
+    FileHandle file(reinterpret_cast<std::intptr_t>(handle));
+    if (statusOfHandle(handle, INVALID_FILE_ATTRIBUTES).kind != FileKind::regular) {
+        result.status = Status::failure("open '" + name + "': no regular file");
+        return result;
+    }
+    result.value = std::move(file);
+    return result;
+}
+
+int runtimeDescriptorOf(FileHandle&& file) {
+    const int descriptor = _open_osfhandle(file.native_, _O_RDONLY | _O_TEXT);
+    // Taken or not, the handle is no longer this one's to close: a refused
+    // one is closed here.
+    if (descriptor < 0) CloseHandle(handleOf(file.native_));
+    file.native_ = FileHandle::kClosed;
+    return descriptor;
 }
 
 Result<FileHandle> openForReading(const std::string& name) {
@@ -230,11 +304,6 @@ Result<FileHandle> openForReading(const std::string& name) {
     return result;
 }
 
-bool mayWrite(const std::string& name) {
-    const DWORD attributes = GetFileAttributesW(wide(name).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
-}
-
 // Links are not followed on Windows: the name is the file.
 Result<std::string> resolveLinks(const std::string& name) {
     Result<std::string> result;
@@ -245,6 +314,8 @@ Result<std::string> resolveLinks(const std::string& name) {
 bool canKeepOwnership(const FileStatus&) {
     return true;
 }
+
+void flushFolderOf(const std::string&) {}
 
 Status replaceAtomically(const std::string& replacement, const std::string& destination) {
     const std::wstring from = fullName(replacement);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "JobFileSet.h"
@@ -67,7 +68,9 @@ TEST_F(DeviceFaults, AnOutputOnAFullDeviceIsAFailure) {
     }
 }
 
-TEST_F(DeviceFaults, AFailedCopyOverTheInputKeepsTheFullResultInTheTemporaryFile) {
+// An input that can be read but not rewritten is refused before the job
+// does its work, not after it, and leaves no temporary file behind.
+TEST_F(DeviceFaults, AnInputThatCannotBeRewrittenIsRefusedAtTheStart) {
     const struct {
         Job job;
         const char* input;
@@ -75,19 +78,43 @@ TEST_F(DeviceFaults, AFailedCopyOverTheInputKeepsTheFullResultInTheTemporaryFile
     } cases[] = {{Job::add, "order.rpt", "order.$$$"}, {Job::update, "quote.txt", "quote.$$$"}};
     for (const auto& c : cases) {
         writeJobFiles();
-        std::string error;
-        ASSERT_GT(runJob(c.job, "expected.out", error), 0) << error;
-        const std::string expected = readFile("expected.out");
         const std::string original = readFile(c.input);
-
         const AppendOnly locked(c.input);
         if (!locked.active()) GTEST_SKIP() << "the append-only attribute is not available here";
+        std::string error;
         EXPECT_EQ(runJob(c.job, nullptr, error), -1) << nameOf(c.job);
-        EXPECT_EQ(error, std::string("Unable to copy the temporary file '") + c.temporary +
-                             "' over '" + c.input + "'; the complete result is kept in '" +
-                             c.temporary + "'");
+        EXPECT_EQ(error, std::string("Unable to open file ") + c.input);
         EXPECT_EQ(readFile(c.input), original) << nameOf(c.job);
-        EXPECT_EQ(readFile(c.temporary), expected) << nameOf(c.job);
+        EXPECT_FALSE(fileExists(c.temporary)) << nameOf(c.job);
+    }
+}
+
+// A FIFO given as an input would hold the job (and every job of the process
+// after it) until some program writes into it: it is refused at once.
+TEST_F(DeviceFaults, AFifoAsAnInputIsRefusedAtOnce) {
+    const struct {
+        Job job;
+        const char* input;
+        const char* output;
+    } cases[] = {
+        {Job::add, "order.rpt", "out.txt"},   {Job::add, "order.rpt", nullptr},
+        {Job::check, "order.rpt", nullptr},   {Job::update, "quote.txt", "out.txt"},
+        {Job::update, "quote.txt", nullptr},  {Job::update, "priced.rpt", "out.txt"},
+        {Job::price, "quote.txt", "out.txt"}, {Job::price, "order.rpt", "out.txt"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(nameOf(c.job)) + " reading " + c.input;
+        writeJobFiles();
+        std::filesystem::remove(c.input);
+        ASSERT_EQ(mkfifo(c.input, 0600), 0);
+        std::string error;
+        EXPECT_EQ(runJob(c.job, c.output, error), -1) << what;
+        EXPECT_EQ(error, std::string("Unable to open file ") + c.input) << what;
+        EXPECT_FALSE(fileExists("out.txt")) << what;
+        struct stat fifo {};
+        ASSERT_EQ(lstat(c.input, &fifo), 0);
+        EXPECT_TRUE(S_ISFIFO(fifo.st_mode)) << what;
+        std::filesystem::remove(c.input);
     }
 }
 

@@ -1,5 +1,5 @@
 // Links planted at the names a job derives for itself (its temporary files,
-// the priced copy beside the configuration), pointing outside the job's
+// their journals, the priced copy beside the configuration), pointing outside the job's
 // folder or nowhere: the job never writes through them, creates nothing
 // outside its folder, and gives the result it gives without the link.
 #include <gtest/gtest.h>
@@ -34,6 +34,9 @@ TEST_F(PlantedLinks, AreRemovedAsNamesNeverWrittenThrough) {
         const char* output;   // an existing output, or null: in place
         const char* derived;  // the name the job derives
         const char* result;   // the file that holds the job's result
+        // A second name of the replaced file, which makes the job copy its
+        // result over it under a journal; null for none.
+        const char* secondName = nullptr;
     } cases[] = {
         {Job::add, nullptr, "order.$$$", "order.rpt"},
         {Job::add, "out.txt", "out.$$$", "out.txt"},
@@ -43,6 +46,9 @@ TEST_F(PlantedLinks, AreRemovedAsNamesNeverWrittenThrough) {
         {Job::price, nullptr, "order.rpt$$$", "order.rpt$$$"},
         {Job::price, "out.txt", "out.$$$", "out.txt"},
         {Job::price, "out.txt", "order.rpt$$$", "out.txt"},
+        {Job::add, nullptr, "order.$$$journal", "order.rpt"},
+        {Job::add, nullptr, "order.$$$journal", "order.rpt", "order.link"},
+        {Job::update, nullptr, "quote.$$$journal", "quote.txt", "quote.link"},
     };
     const struct {
         const char* kind;
@@ -55,7 +61,11 @@ TEST_F(PlantedLinks, AreRemovedAsNamesNeverWrittenThrough) {
         {"hard link", [](const char* name) { fs::create_hard_link("outside/target.txt", name); }},
     };
     for (const auto& c : cases) {
-        lay(c.output);
+        const auto layWithNames = [&c] {
+            lay(c.output);
+            if (c.secondName != nullptr) fs::create_hard_link(c.result, c.secondName);
+        };
+        layWithNames();
         std::string error;
         const int expectedResult = runJob(c.job, c.output, error);
         ASSERT_GT(expectedResult, 0) << nameOf(c.job) << ": " << error;
@@ -64,7 +74,7 @@ TEST_F(PlantedLinks, AreRemovedAsNamesNeverWrittenThrough) {
         for (const auto& link : links) {
             const std::string what =
                 std::string(nameOf(c.job)) + ", " + link.kind + " at " + c.derived;
-            lay(c.output);
+            layWithNames();
             link.plant(c.derived);
             EXPECT_EQ(runJob(c.job, c.output, error), expectedResult) << what << ": " << error;
             EXPECT_EQ(readFile(c.result), expected) << what;
