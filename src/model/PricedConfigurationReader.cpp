@@ -11,8 +11,10 @@
 
 namespace rovezizi {
 
-bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
-                             ProductDetail detail) {
+namespace {
+
+bool readSystems(JobState& job, HwmaConfig& config, const char* fileName, ProductDetail detail,
+                 const SystemReadHandler* onSystemRead) {
     config.clear();
     std::ifstream input;
     if (!beginReading(job, fileName, input)) return false;
@@ -36,14 +38,31 @@ bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* file
                 const std::string group = text.content();
                 HwmaSystem& owner = config.systemFor(system);
                 owner.setQty(groupTextsSeen.insert(group).second ? groupQuantity(group) : 0);
+                owner.setGroupText(group);
             }
         } else if (type == 7) {
+            if (onSystemRead != nullptr && system != 0) (*onSystemRead)(config.systemFor(system));
             ++system;
         }
         config.addRecord(record, system, detail);
     }
     if (!job.hasError()) job.checkReadComplete(input, fileName);
+    if (onSystemRead != nullptr && system != 0 && !job.hasError()) {
+        (*onSystemRead)(config.systemFor(system));
+    }
     return !job.hasError();
+}
+
+}  // namespace
+
+bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
+                             ProductDetail detail) {
+    return readSystems(job, config, fileName, detail, nullptr);
+}
+
+bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
+                             const SystemReadHandler& onSystemRead) {
+    return readSystems(job, config, fileName, ProductDetail::whole, &onSystemRead);
 }
 
 }  // namespace rovezizi

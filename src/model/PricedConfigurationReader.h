@@ -1,6 +1,8 @@
 #ifndef ROVEZIZI_MODEL_PRICEDCONFIGURATIONREADER_H
 #define ROVEZIZI_MODEL_PRICEDCONFIGURATIONREADER_H
 
+#include <functional>
+
 #include "job/JobState.h"
 #include "model/HwmaConfig.h"
 
@@ -19,6 +21,17 @@ namespace rovezizi {
 // are kept whole.
 bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
                              ProductDetail detail = ProductDetail::whole);
+
+// Called with each system once all its records are read, in file order: at
+// the next system record, and at the end of a file read without an error.
+// A handler that then folds the system's products (HwmaSystem::foldProducts)
+// keeps the reading's memory to about one system's products.
+using SystemReadHandler = std::function<void(HwmaSystem&)>;
+
+// readPricedConfiguration with the products kept whole and `onSystemRead`
+// called for each system as it is complete.
+bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
+                             const SystemReadHandler& onSystemRead);
 
 }  // namespace rovezizi
 
