@@ -67,6 +67,8 @@ public:
 
     // `value` as the quote writes an amount.
     std::string quoteForm(double value) const;
+    // How the quote writes its amounts.
+    const QuoteForm& form() const { return form_; }
 
 private:
     // Keeps the first failure.
