@@ -1,6 +1,7 @@
 #include "ReportBuilder.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -128,12 +129,27 @@ public:
         }
         takeWritten(static_cast<std::uint32_t>(out.number), out.written);
         ++summary_.systems;
-        sink_.system(out);
         system.foldProducts();
+        // The first system waits for a second: only a quote of several
+        // systems gets a system's own summary lines.
+        if (summary_.systems == 1) {
+            first_ = std::move(out);
+            return;
+        }
+        if (first_) {
+            sink_.system(*first_);
+            first_.reset();
+        }
+        sink_.system(out);
     }
 
     void end() {
         beginOnce();
+        if (first_) {
+            first_->summaryShows.clear();
+            sink_.system(*first_);
+            first_.reset();
+        }
         if (quote_ != nullptr) {
             quote_->finish(summary_.systems);
             summary_.summaryShows = quote_->summaryShows();
@@ -201,6 +217,7 @@ private:
     ReportSink& sink_;
     ReportQuote* quote_;
     WrittenLines written_;
+    std::optional<ReportSystem> first_;
     ReportSummary summary_;
     OrderSum sum_;
     std::size_t countedWithoutQuote_ = 0;

@@ -50,7 +50,6 @@ Status PricePlacer::place(const HwmaSystem& system, SystemPlacement* placement) 
         ++updatedSystems_;
         const bool notFound = done.totals.showsNotFound();
         done.featureText = notFound ? kNotFoundText : quoteForm(done.totals.unit);
-        done.extendedText = notFound ? kNoPriceText : quoteForm(done.totals.extended);
         const Result<bool> placed = setFeaturePrice(quote_, number, system.maintenanceFeature(),
                                                     done.featureText, form_.count);
         keep(placed.status);
@@ -60,6 +59,7 @@ Status PricePlacer::place(const HwmaSystem& system, SystemPlacement* placement) 
         // lines of its own.
         const bool summaryLines = notFound || done.totals.extended != 0.0;
         if (done.written && summaryLines) {
+            done.extendedText = notFound ? kNoPriceText : quoteForm(done.totals.extended);
             if (systemsPlaced_ == 1) {
                 firstTotalsPending_ = true;
                 firstNumber_ = number;

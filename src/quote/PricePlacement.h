@@ -18,9 +18,10 @@ struct SystemPlacement {
     // What its maintenance feature line shows: the unit total in the quote's
     // form, or "Not Found"; empty for a skipped system (no amount).
     std::string featureText;
-    // What its own summary shows (only in a quote of several systems): the
-    // extended total in the quote's form, or "No Price"; empty for a skipped
-    // system.
+    // What its own summary gets in a quote of several systems: the extended
+    // total in the quote's form, or "No Price"; empty when it gets nothing
+    // (a skipped system, one the quote does not show, an extended total of
+    // 0.0).
     std::string extendedText;
     // A line of the quote got `featureText`: false for a skipped system and
     // for one the quote does not show.
