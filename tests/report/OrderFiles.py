@@ -90,7 +90,8 @@ def products_of(kind, i):
     if kind in (ALL_NA, ALL_NO):
         code = "NA" if kind == ALL_NA else "NO"
         return [Product(code, code, [("1001", 2, code)])]
-    first = Product("%.2f" % base, "%.2fY" % (base / 4), [("1001", 2, "12.50"), ("2002", 1, "10M")])
+    wsu = 20 + (i % 11) * 0.25
+    first = Product("%.2f" % base, "%.2fY" % wsu, [("1001", 2, "12.50"), ("2002", 1, "10M")])
     second = Product("80.25", "0", [("3003", 3, "4.75")], warranty=2, duration=5)
     if kind == NF_PRODUCT:
         second.hwma = "NF"

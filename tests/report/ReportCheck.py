@@ -189,6 +189,7 @@ def hostile_texts():
             fail("texts", "description read back as %r" % system["description"])
 
 
+shutil.rmtree(WORK, ignore_errors=True)
 examples()
 generated("one-system", [orders.PRICED])
 generated("hundred-systems", orders.ALL_KINDS * 12 + orders.ALL_KINDS[:4])
