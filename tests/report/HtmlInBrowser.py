@@ -12,6 +12,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import zlib
 
 import OrderFiles as orders
@@ -21,8 +22,13 @@ SKIPPED = 77
 
 
 def browser(*arguments):
-    profile = os.path.join(WORK, "profile")
-    shutil.rmtree(profile, ignore_errors=True)
+    # A fresh profile for every start, outside the build folder, whose files
+    # other tests look through.
+    with tempfile.TemporaryDirectory(prefix="rovezizi-browser-", ignore_cleanup_errors=True) as profile:
+        return start_browser(profile, arguments)
+
+
+def start_browser(profile, arguments):
     command = [BROWSER, "--headless", "--disable-gpu", "--no-first-run",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
                "--user-data-dir=" + profile, *arguments]

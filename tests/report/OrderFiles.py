@@ -56,6 +56,16 @@ ALL_KINDS = list(range(8))
 WITHOUT_NF = [PRICED, GROUP, ALL_NA, ALL_NO, GROUP_AGAIN, NO_TEXT]
 
 
+# The pricing exceptions each kind of system reports: kind, price, code.
+EXCEPTIONS = {
+    NF_PRODUCT: [("product", "HWMA", "NF")],
+    NF_FEATURE: [("feature", "HWMA", "NF")],
+    ALL_NA: [("product", "HWMA", "NA"), ("product", "WSU", "NA"), ("feature", "HWMA", "NA")],
+    ALL_NO: [("product", "HWMA", "NO"), ("product", "WSU", "NO"), ("feature", "HWMA", "NO")],
+    NO_TEXT: [("product", "HWMA", "")],
+}
+
+
 def text_record(tag, text):
     return "06%04d001%s%s" % (12 + len(text), tag, text)
 
@@ -141,6 +151,7 @@ def write_order(folder, kinds, description=lambda i: "System %d" % i):
         unit = unit_total(products)
         not_found = kind in (NF_PRODUCT, NF_FEATURE)
         expected.append({"unit": unit, "extended": unit * quantity, "quantity": quantity,
+                         "exceptions": EXCEPTIONS.get(kind, []),
                          "outcome": "not found" if not_found else "zero" if unit == 0 else "priced"})
         quote.append(SYSTEM_SUMMARY.format(n=i))
         quote.append(SYSTEM_DETAIL.format(n=i, description=description(i)))

@@ -120,6 +120,9 @@ def check_expected(where, report, expected):
                 fail(at, "%s %s, expected %s" % (key, text, shortest(want[key])))
         if system["outcome"] != want["outcome"]:
             fail(at, "outcome %r, expected %r" % (system["outcome"], want["outcome"]))
+        exceptions = [(e["kind"], e["price"], e["code"]) for e in system["exceptions"]]
+        if exceptions != want["exceptions"]:
+            fail(at, "exceptions %r, expected %r" % (exceptions, want["exceptions"]))
         if system["group"]["quantity"] != want["quantity"]:
             fail(at, "quantity %d, expected %d" % (system["group"]["quantity"], want["quantity"]))
         if want["outcome"] == "not found":
