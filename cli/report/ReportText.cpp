@@ -60,10 +60,17 @@ void appendTwoByte(std::string& out, unsigned point) {
 }  // namespace
 
 std::string decimalText(double value) {
+    std::string text;
+    appendDecimal(text, value);
+    return text;
+}
+
+void appendDecimal(std::string& out, double value) {
+    // Room for the longest fixed form of a double (about 330 digits).
     std::array<char, 400> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                        std::chars_format::fixed);
-    return std::string(digits.data(), written.ptr);
+    out.append(digits.data(), written.ptr);
 }
 
 std::string utf8Text(std::string_view bytes) {
@@ -74,9 +81,10 @@ std::string utf8Text(std::string_view bytes) {
     return out;
 }
 
-std::string jsonString(std::string_view bytes) {
+void appendJsonString(std::string& out, std::string_view bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
+    out += '"';
+    const bool asIs = isUtf8(bytes);
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
@@ -100,13 +108,14 @@ std::string jsonString(std::string_view bytes) {
                     out += "\\u00";
                     out += kHex[byte >> 4U];
                     out += kHex[byte & 0xFU];
-                } else {
+                } else if (asIs) {
                     out += c;
+                } else {
+                    appendTwoByte(out, byte);
                 }
         }
     }
     out += '"';
-    return out;
 }
 
 std::string htmlText(std::string_view bytes) {

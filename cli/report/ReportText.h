@@ -15,9 +15,13 @@ std::string decimalText(double value);
 // the Latin-1 character of that byte.
 std::string utf8Text(std::string_view bytes);
 
-// `bytes` (after utf8Text) as a JSON string, quotes included: '"' and '\'
-// escaped, control characters as \n, \r, \t or \u00XX.
-std::string jsonString(std::string_view bytes);
+// Appends decimalText(value) to `out`.
+void appendDecimal(std::string& out, double value);
+
+// Appends `bytes` read as utf8Text reads them as a JSON string, quotes
+// included: '"' and '\' escaped, control characters as \n, \r, \t or
+// \u00XX.
+void appendJsonString(std::string& out, std::string_view bytes);
 
 // `bytes` (after utf8Text) as HTML text, safe in an element and in a quoted
 // attribute: & < > " ' as character references, control characters (tab

@@ -47,8 +47,13 @@ TEST(ReportText, TextThatIsNoUtf8IsReadAsLatin1) {
 }
 
 TEST(ReportText, JsonAndHtmlTextsAreEscaped) {
-    EXPECT_EQ(jsonString("a\"b\\c\nd\te\x01"), "\"a\\\"b\\\\c\\nd\\te\\u0001\"");
-    EXPECT_EQ(jsonString("<&>"), "\"<&>\"");
+    const auto json = [](const std::string& bytes) {
+        std::string out = "x";
+        appendJsonString(out, bytes);
+        return out;
+    };
+    EXPECT_EQ(json("a\"b\\c\nd\te\x01"), "x\"a\\\"b\\\\c\\nd\\te\\u0001\"");
+    EXPECT_EQ(json("<&> caf\xE9"), "x\"<&> caf\xC3\xA9\"");
     EXPECT_EQ(htmlText("R&D <x> \"q\" 'a'"), "R&amp;D &lt;x&gt; &quot;q&quot; &#39;a&#39;");
     // Control characters show as their pictures: nothing is lost or hidden.
     EXPECT_EQ(htmlText(std::string("a\0b\x1b", 4)),

@@ -192,7 +192,43 @@ def hostile_texts():
             fail("texts", "description read back as %r" % system["description"])
 
 
+def refusals():
+    """A report file that names a file of the job is refused before the job
+    runs; a report that cannot be written after a successful job says that
+    the job's files are written."""
+    folder = os.path.join(WORK, "refusals")
+    os.makedirs(folder)
+    orders.write_order(folder, [orders.PRICED])
+    with open(os.path.join(folder, "priced.rpt"), "rb") as f:
+        priced = f.read()
+    cases = [
+        (["report", "priced.rpt", "quote.txt", "--output", "./priced.rpt"],
+         "The output './priced.rpt' names an input of the job"),
+        (["update", "quote.txt", "priced.rpt", "out.txt", "--report", "out.txt"],
+         "The report 'out.txt' names a file that the job reads or writes"),
+        (["update", "quote.txt", "priced.rpt", "--report", "quote.txt"],
+         "The report 'quote.txt' names a file that the job reads or writes"),
+    ]
+    for arguments, message in cases:
+        done = subprocess.run([PROGRAM, *arguments], cwd=folder, capture_output=True)
+        said = done.stderr.decode()
+        if done.returncode != 1 or message not in said:
+            fail("refusal", "%s: exit %d, %r" % (arguments, done.returncode, said))
+        if os.path.exists(os.path.join(folder, "out.txt")):
+            fail("refusal", "%s: the job ran" % arguments)
+    with open(os.path.join(folder, "priced.rpt"), "rb") as f:
+        if f.read() != priced:
+            fail("refusal", "the priced file changed")
+    done = subprocess.run([PROGRAM, "update", "quote.txt", "priced.rpt", "out.txt", "--report",
+                           "no-such-folder/report.txt"], cwd=folder, capture_output=True)
+    said = done.stderr.decode()
+    if (done.returncode != 1 or "the job's files are written; the report is not:" not in said
+            or not os.path.exists(os.path.join(folder, "out.txt"))):
+        fail("refusal", "an unwritable report after the job: exit %d, %r" % (done.returncode, said))
+
+
 shutil.rmtree(WORK, ignore_errors=True)
+refusals()
 examples()
 generated("one-system", [orders.PRICED])
 generated("hundred-systems", orders.ALL_KINDS * 12 + orders.ALL_KINDS[:4])
