@@ -10,6 +10,7 @@ namespace {
 
 std::vector<std::string> textsOf(const std::vector<WrittenLine>& lines) {
     std::vector<std::string> texts;
+    texts.reserve(lines.size());
     for (const WrittenLine& line : lines) {
         texts.push_back(std::to_string(line.number) + ":" + line.text);
     }
