@@ -85,6 +85,10 @@ void ReportQuote::finish(std::size_t systemCount) {
     }
 }
 
+bool ReportQuote::knowsNotation() const {
+    return parts_->placer && parts_->placer->formStatus().ok();
+}
+
 std::string ReportQuote::quoteForm(double value) const {
     return parts_->placer ? parts_->placer->quoteForm(value) : std::string();
 }

@@ -61,7 +61,10 @@ public:
     // The overall summary's lines after the last of `systemCount` systems.
     void finish(std::size_t systemCount);
 
-    // `value` as the quote writes amounts (after begin).
+    // True once begin learnt how the quote writes amounts; false when its
+    // amounts cannot be read.
+    bool knowsNotation() const;
+    // `value` as the quote writes amounts (once the notation is known).
     std::string quoteForm(double value) const;
     // The quote's decimal mark and group separator (after begin).
     std::string decimal() const;

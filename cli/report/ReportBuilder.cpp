@@ -199,7 +199,7 @@ private:
     ReportAmount amount(double value) const {
         ReportAmount out;
         out.value = value;
-        if (quote_ != nullptr) {
+        if (quote_ != nullptr && quote_->knowsNotation()) {
             out.shown = quote_->quoteForm(value);
             out.hasShown = true;
         }

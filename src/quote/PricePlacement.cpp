@@ -17,7 +17,8 @@ PricePlacer::PricePlacer(TXT_Config& quote, const HwmaConfig& config) : quote_(q
     quote_.setCountry(config.country);
     Result<QuoteForm> learnt = quoteFormOf(quote_, {config.thousand, config.decimal});
     form_ = std::move(learnt.value);
-    keep(learnt.status);
+    formStatus_ = learnt.status;
+    keep(std::move(learnt.status));
 }
 
 Status PricePlacer::keep(Status status) {

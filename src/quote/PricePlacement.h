@@ -44,6 +44,9 @@ public:
 
     // The first failure so far; ok while every step succeeded.
     const Status& status() const { return status_; }
+    // Whether the quote's notation was learnt: a failure here stops
+    // everything before the first system.
+    const Status& formStatus() const { return formStatus_; }
 
     // Places one system (the next in file order); `placement`, when given,
     // gets what was done.
@@ -79,6 +82,7 @@ private:
 
     TXT_Config& quote_;
     QuoteForm form_;
+    Status formStatus_;
     Status status_;
     OrderSum sum_;
     int updatedSystems_ = 0;
