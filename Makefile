@@ -25,7 +25,12 @@ build-native build-mingw-i686 build-mingw-x86_64 build-asan: build-%:
 	@cmake --preset $* >/dev/null
 	cmake --build --preset $* -j $(JOBS)
 
-demo: build-native
+# The demo builds only what it runs: the library, the stand-in pricing
+# library and the host program.
+demo:
+	@scripts/bootstrap native
+	@cmake --preset native >/dev/null
+	cmake --build --preset native -j $(JOBS) --target ROVEZIZI HWMA_XQR_APIS rovezizi
 	@scripts/demo build/native
 
 test: bootstrap test-native test-windows test-asan test-tsan
@@ -67,8 +72,9 @@ fuzz:
 	@scripts/bootstrap fuzz
 	scripts/fuzz
 
-# A zip per Windows architecture for integrators (dist/).
-dist: build-mingw-i686 build-mingw-x86_64
+# A zip per Windows architecture and a tar.gz for Linux for integrators, each
+# with its debug archive, and their checksums (dist/).
+dist: build-mingw-i686 build-mingw-x86_64 build-native
 	scripts/dist
 
 # Every C and C++ source against the checked-in .clang-format.

@@ -1,10 +1,13 @@
 // rovezizi-bench-baseline: the work that no job can avoid, to measure the
 // jobs against. `copy IN OUT` reads every line of IN and writes it to OUT
-// with a flush after each line, the I/O of a job that writes a file record
-// by record, and then flushes OUT and its folder to the disk, as a job does
-// before its output counts as written; `read IN` only reads the lines.
-// Several steps run one after the other in one process, as a job that reads
-// and writes several files does.
+// with a flush after each line, the I/O of a job that hands each record to
+// the system on its own, and then flushes OUT and its folder to the disk, as
+// a job does before its output counts as written; `stream IN OUT` is the
+// same copy with the lines gathered in the stream's buffer and written in
+// blocks (IN then being the very file the job writes, so that the copier
+// writes its bytes); `read IN` only reads the lines. Several steps run one
+// after the other in one process, as a job that reads and writes several
+// files does.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,7 +17,8 @@
 
 namespace {
 
-const char* const kUsage = "usage: rovezizi-bench-baseline (read IN | copy IN OUT)...\n";
+const char* const kUsage =
+    "usage: rovezizi-bench-baseline (read IN | copy IN OUT | stream IN OUT)...\n";
 
 bool failed(const char* what, const std::string& name) {
     std::fprintf(stderr, "rovezizi-bench-baseline: cannot %s %s\n", what, name.c_str());
@@ -44,7 +48,11 @@ std::string folderOf(const std::string& name) {
     return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-bool copyLines(const std::string& inputName, const std::string& outputName, std::size_t& lines) {
+// How a copy hands its lines to the system.
+enum class Flushing { eachLine, blocks };
+
+bool copyLines(const std::string& inputName, const std::string& outputName, Flushing flushing,
+               std::size_t& lines) {
     std::ifstream input(inputName);
     if (!input) return failed("open", inputName);
     std::ofstream output(outputName, std::ios::out | std::ios::trunc);
@@ -53,7 +61,7 @@ bool copyLines(const std::string& inputName, const std::string& outputName, std:
     while (std::getline(input, line)) {
         output.write(line.data(), static_cast<std::streamsize>(line.size()));
         output.put('\n');
-        output.flush();
+        if (flushing == Flushing::eachLine) output.flush();
         ++lines;
     }
     output.close();
@@ -79,8 +87,9 @@ int main(int argc, char** argv) {
         if (step == "read" && i + 1 < argc) {
             if (!readLines(argv[i + 1], lines)) return 1;
             i += 2;
-        } else if (step == "copy" && i + 2 < argc) {
-            if (!copyLines(argv[i + 1], argv[i + 2], lines)) return 1;
+        } else if ((step == "copy" || step == "stream") && i + 2 < argc) {
+            const Flushing flushing = step == "copy" ? Flushing::eachLine : Flushing::blocks;
+            if (!copyLines(argv[i + 1], argv[i + 2], flushing, lines)) return 1;
             i += 3;
         } else {
             std::fputs(kUsage, stderr);

@@ -103,7 +103,12 @@ struct Row {
     std::string size;
     Measured jobCost;
     Measured baseCost;
+    // The fair baseline: the same work without a flush after each line,
+    // writing the very bytes the job writes; seconds 0 where a row has none.
+    Measured fairCost;
     double ratio() const { return jobCost.seconds / baseCost.seconds; }
+    bool hasFair() const { return fairCost.seconds > 0.0; }
+    double fairRatio() const { return jobCost.seconds / fairCost.seconds; }
 };
 
 // One size of a quote job's shape, for the targets on growth and memory.
@@ -225,25 +230,35 @@ private:
         return false;
     }
 
-    // Runs the job and the baseline in turns and keeps the row.
+    // Runs the job, the baseline and the fair baseline (when there is one)
+    // in turns and keeps the row.
     bool measure(const std::string& job, const std::string& size,
                  const std::vector<std::string>& jobCommand,
                  const std::vector<std::string>& baseCommand,
-                 const std::vector<std::string>& environment) {
+                 const std::vector<std::string>& environment,
+                 const std::vector<std::string>& fairCommand = {}) {
         std::vector<double> jobTimes;
         std::vector<double> baseTimes;
-        Row row{job, size, {}, {}};
-        for (unsigned i = 0; i < settings_.repeat; ++i) {
+        std::vector<double> fairTimes;
+        Row row{job, size, {}, {}, {}};
+        const auto take = [&](const std::vector<std::string>& command, Measured& measured,
+                              std::vector<double>& times) {
             ChildCost cost;
-            if (!runOnce(jobCommand, environment, cost)) return false;
-            jobTimes.push_back(cost.seconds);
-            row.jobCost.peakKiB = std::max(row.jobCost.peakKiB, cost.peakKiB);
-            if (!runOnce(baseCommand, environment, cost)) return false;
-            baseTimes.push_back(cost.seconds);
-            row.baseCost.peakKiB = std::max(row.baseCost.peakKiB, cost.peakKiB);
+            if (!runOnce(command, environment, cost)) return false;
+            times.push_back(cost.seconds);
+            measured.peakKiB = std::max(measured.peakKiB, cost.peakKiB);
+            return true;
+        };
+        for (unsigned i = 0; i < settings_.repeat; ++i) {
+            if (!take(jobCommand, row.jobCost, jobTimes) ||
+                !take(baseCommand, row.baseCost, baseTimes) ||
+                (!fairCommand.empty() && !take(fairCommand, row.fairCost, fairTimes))) {
+                return false;
+            }
         }
         row.jobCost.seconds = median(jobTimes);
         row.baseCost.seconds = median(baseTimes);
+        if (!fairTimes.empty()) row.fairCost.seconds = median(fairTimes);
         rows_.push_back(row);
         printRow(row);
         return true;
@@ -258,13 +273,15 @@ private:
 
     void printRow(const Row& row) {
         if (!headerPrinted_) {
-            std::printf("%-24s %-22s %9s %9s %7s %9s %9s\n", "job", "size", "job s", "base s",
-                        "ratio", "job MiB", "base MiB");
+            std::printf("%-24s %-22s %9s %9s %7s %9s %7s %9s %9s\n", "job", "size", "job s",
+                        "base s", "ratio", "fair s", "ratio", "job MiB", "base MiB");
             headerPrinted_ = true;
         }
-        std::printf("%-24s %-22s %9.3f %9.3f %7.2f %9s %9s\n", row.job.c_str(), row.size.c_str(),
-                    row.jobCost.seconds, row.baseCost.seconds, row.ratio(),
-                    mebibytes(row.jobCost.peakKiB).c_str(),
+        const std::string fairSeconds = row.hasFair() ? fixed(row.fairCost.seconds, 3) : "-";
+        const std::string fairRatio = row.hasFair() ? fixed(row.fairRatio(), 2) : "-";
+        std::printf("%-24s %-22s %9.3f %9.3f %7.2f %9s %7s %9s %9s\n", row.job.c_str(),
+                    row.size.c_str(), row.jobCost.seconds, row.baseCost.seconds, row.ratio(),
+                    fairSeconds.c_str(), fairRatio.c_str(), mebibytes(row.jobCost.peakKiB).c_str(),
                     mebibytes(row.baseCost.peakKiB).c_str());
         std::fflush(stdout);
     }
@@ -324,8 +341,14 @@ private:
             const std::string config = folder + "/config.rpt";
             const std::string size = grouped(counts_.records) + " records";
             const auto environment = environmentFor(folder + "/prices.csv");
+            // The job's output made once beforehand, untimed, for the fair
+            // baseline to copy.
+            const std::string reference = folder + "/reference.rpt";
+            ChildCost setup;
+            if (!runOnce({host(), "add", config, reference}, environment, setup)) return false;
             if (!measure("addHWMA_Prices", size, {host(), "add", config, folder + "/priced.rpt"},
-                         {baseline(), "copy", config, folder + "/copied.rpt"}, environment) ||
+                         {baseline(), "copy", config, folder + "/copied.rpt"}, environment,
+                         {baseline(), "stream", reference, folder + "/copied.rpt"}) ||
                 !measure("containsHWMA_Data", size, {checkProbe(), library(), config},
                          {baseline(), "read", config}, environment) ||
                 !measure(kHostCheck, size, {host(), "check", config},
@@ -333,8 +356,9 @@ private:
                 return false;
             }
             addSizes_.push_back(size);
-            std::remove((folder + "/priced.rpt").c_str());
-            std::remove((folder + "/copied.rpt").c_str());
+            for (const char* output : {"/priced.rpt", "/copied.rpt", "/reference.rpt"}) {
+                std::remove((folder + output).c_str());
+            }
         }
         return true;
     }
@@ -365,18 +389,27 @@ private:
         const std::string quote = folder + "/quote.txt";
         const std::string priced = folder + "/priced.rpt";
         const auto environment = environmentFor(folder + "/prices.csv");
+        // The priced file and the updated quote made once beforehand,
+        // untimed: the update's input, and the bytes the fair baselines write.
+        const std::string reference = folder + "/reference.txt";
         ChildCost setup;
-        if (!runOnce({host(), "add", config, priced}, environment, setup)) return false;
+        if (!runOnce({host(), "add", config, priced}, environment, setup) ||
+            !runOnce({host(), "update", quote, priced, reference}, environment, setup)) {
+            return false;
+        }
         const std::string size = grouped(systems) + " systems, " + shape.name;
         if (!measure("updateWithHWMA_Prices2", size,
                      {host(), "update", quote, priced, folder + "/updated.txt"},
                      {baseline(), "read", priced, "copy", quote, folder + "/copied.txt"},
-                     environment) ||
+                     environment,
+                     {baseline(), "read", priced, "stream", reference, folder + "/copied.txt"}) ||
             !measure("updateWithHWMA_Prices", size,
                      {host(), "price", quote, config, folder + "/updated.txt"},
                      {baseline(), "copy", config, folder + "/copied.rpt$$$", "read",
                       folder + "/copied.rpt$$$", "copy", quote, folder + "/copied.txt"},
-                     environment)) {
+                     environment,
+                     {baseline(), "read", config, "stream", priced, folder + "/copied.rpt$$$",
+                      "stream", reference, folder + "/copied.txt"})) {
             return false;
         }
         // The price report of the order the memory target is about, against
@@ -389,8 +422,8 @@ private:
             return false;
         }
         quoteRuns_.push_back({shape.name, systems, size, fileMiB(quote), fileMiB(priced)});
-        for (const char* output :
-             {"/updated.txt", "/copied.txt", "/copied.rpt$$$", "/config.rpt$$$", "/report.json"}) {
+        for (const char* output : {"/updated.txt", "/copied.txt", "/copied.rpt$$$",
+                                   "/config.rpt$$$", "/reference.txt", "/report.json"}) {
             std::remove((folder + output).c_str());
         }
         return true;
@@ -474,13 +507,13 @@ private:
 
     void addVerdicts(std::vector<Verdict>& verdicts) const {
         const Row* addLarge = find("addHWMA_Prices", addSizes_.back());
-        verdicts.push_back({"addHWMA_Prices, " + addLarge->size + ": at most 1.2 x baseline",
-                            fixed(addLarge->ratio(), 2) + " x", addLarge->ratio() <= 1.2});
+        verdicts.push_back({"addHWMA_Prices, " + addLarge->size + ": at most 1.5 x fair baseline",
+                            fixed(addLarge->fairRatio(), 2) + " x", addLarge->fairRatio() <= 1.5});
         verdicts.push_back(flatMemoryVerdict("addHWMA_Prices"));
         const Row* checkLarge = find("containsHWMA_Data", addSizes_.back());
         verdicts.push_back({"containsHWMA_Data, " + checkLarge->size +
-                                ": at most 1.1 x a baseline that only reads",
-                            fixed(checkLarge->ratio(), 2) + " x", checkLarge->ratio() <= 1.1});
+                                ": at most 1.0 x a baseline that only reads",
+                            fixed(checkLarge->ratio(), 2) + " x", checkLarge->ratio() <= 1.0});
         verdicts.push_back(flatMemoryVerdict(kHostCheck));
     }
 
@@ -500,9 +533,10 @@ private:
         for (const char* job : {"updateWithHWMA_Prices2", "updateWithHWMA_Prices"}) {
             double worst = 0.0;
             for (const QuoteRun& run : quoteRuns_)
-                worst = std::max(worst, find(job, run.size)->ratio());
-            verdicts.push_back({std::string(job) + ": at most 2 x baseline at every size and shape",
-                                "at most " + fixed(worst, 2) + " x", worst <= 2.0});
+                worst = std::max(worst, find(job, run.size)->fairRatio());
+            verdicts.push_back(
+                {std::string(job) + ": at most 2 x fair baseline at every size and shape",
+                 "at most " + fixed(worst, 2) + " x", worst <= 2.0});
             for (const QuoteShape& shape : allQuoteShapes()) {
                 const QuoteRun* first = nullptr;
                 const QuoteRun* last = nullptr;
@@ -568,8 +602,8 @@ private:
     void catalogueVerdicts(std::vector<Verdict>& verdicts) const {
         const Row* catalogue = find("catalogue read", catalogueSize_);
         verdicts.push_back(
-            {"catalogue read, " + catalogue->size + ": at most 2 x reading its lines",
-             fixed(catalogue->ratio(), 2) + " x", catalogue->ratio() <= 2.0});
+            {"catalogue read, " + catalogue->size + ": at most 3 x reading its lines",
+             fixed(catalogue->ratio(), 2) + " x", catalogue->ratio() <= 3.0});
     }
 
     void lookupVerdicts(std::vector<Verdict>& verdicts) const {

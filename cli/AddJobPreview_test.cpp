@@ -108,6 +108,12 @@ TEST_F(AddJobPreviewMirror, NamesWhatTheAddJobDoesWithEveryRecord) {
                         markedSystem("4711", "K2B", {{"F1", 1}}),
                         {classification, headerLine("SE", "PB9", "SV"), classification,
                          textLine("EMA", productText("P"))}}))},
+        {"a file priced before: the currency records right after the classification",
+         fileOf(
+             joined({{header, classification, textLine("EMA", "currency=EUR^thousend=.^decimal=,^"),
+                      textLine("EMA", "currency=^thousend=^decimal=^")},
+                     markedSystem("4711", "K2B", {{"F1", 1}}),
+                     {textLine("EMA", "currency=EUR^thousend=.^decimal=,^")}}))},
         {"a zero byte before column 61 hides the marking",
          fileOf(joined({{header, classification, systemLine("S", "4711", "K2B"),
                          productLine("4711", "K2B", {{"F1", 1}}), zeroBeforeColumn61,
@@ -167,6 +173,7 @@ TEST_F(AddJobPreviewMirror, NamesWhatTheAddJobDoesWithEveryRecord) {
         for (std::size_t i = 0; i < records.size(); ++i) {
             SCOPED_TRACE("line " + std::to_string(i + 1));
             const AddStep& step = steps[i];
+            if (step.action == AddAction::dropCurrency) continue;  // not written
             ASSERT_LT(out, output.size());
             if (step.action == AddAction::priceProduct) {
                 const std::string written = "product=" + step.machine + ";";

@@ -116,6 +116,9 @@ std::string whatTheJobDoes(const AddStep& step, const std::string& fileName) {
             return "copied, then a currency record with what the pricing library answers for "
                    "country " +
                    quotedText(step.country) + ", language " + quotedText(step.language);
+        case AddAction::dropCurrency:
+            return "dropped: the currency record of an earlier pricing, which the new one "
+                   "replaces; the product texts keep the feature quantities they list";
         case AddAction::pricingOff:
             return "copied; pricing off";
         case AddAction::keepMachine:

@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "ConfigInspection.h"
 #include "EligibilityAnswer.h"
+#include "LoadedLibraries.h"
 #include "ReportCommand.h"
 #include "platform/DynamicLibrary.h"
 
@@ -58,7 +59,11 @@ const char* const kHelp =
     "  --report FILE                with update or price: the report of the job just\n"
     "                               run, with the lines it wrote into the quote\n"
     "  --library PATH               the ROVEZIZI library to load (default: the one\n"
-    "                               beside this program, then the standard search)\n"
+    "                               beside this program, then the install's, then\n"
+    "                               the standard search)\n"
+    "  --version                    this program's version, and the full names of\n"
+    "                               the ROVEZIZI library (with its version) and of\n"
+    "                               the pricing library that the jobs would use\n"
     "  --                           ends the options: a file name after it may start\n"
     "                               with '-'\n"
     "\n"
@@ -84,7 +89,8 @@ std::string folderOf(const std::string& path) {
 }
 
 // The library named on the command line, else the one beside this program,
-// else whatever the standard search finds.
+// else the one in the install's library folder beside this program's
+// folder, else whatever the standard search finds.
 // `loaderMessages` gets the loader's text of each failed try.
 rovezizi::LibraryHandle loadRovezizi(const std::string& named, std::string& tried,
                                      std::vector<std::string>& loaderMessages) {
@@ -97,10 +103,17 @@ rovezizi::LibraryHandle loadRovezizi(const std::string& named, std::string& trie
         tried = named;
         return attempt(named);
     }
-    const std::string beside =
-        folderOf(rovezizi::modulePathOf(reinterpret_cast<const void*>(&usageError))) + "ROVEZIZI";
+    const std::string folder =
+        folderOf(rovezizi::modulePathOf(reinterpret_cast<const void*>(&usageError)));
+    const std::string beside = folder + "ROVEZIZI";
     tried = beside;
     if (rovezizi::LibraryHandle library = attempt(beside)) return library;
+    const std::string installedFolder(ROVEZIZI_INSTALLED_LIBRARY_FOLDER);
+    if (!installedFolder.empty()) {
+        const std::string installed = folder + installedFolder + "/ROVEZIZI";
+        tried += ", " + installed;
+        if (rovezizi::LibraryHandle library = attempt(installed)) return library;
+    }
     tried += " and ROVEZIZI by the standard search";
     return attempt("ROVEZIZI");
 }
@@ -157,6 +170,7 @@ int runCheck(rovezizi::LibraryHandle library, const std::vector<const char*>& fi
     std::printf("%s: %s for maintenance prices (%d)%s%s\n", files[0],
                 result == 1 ? "eligible" : "not eligible", result, reason.empty() ? "" : ": ",
                 reason.c_str());
+    std::printf("%s\n", rovezizi::describePricingLibrary(library).c_str());
     return 0;
 }
 
@@ -233,8 +247,16 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stdout);
         return 0;
     }
+    std::string tried;
+    std::vector<std::string> loaderMessages;
     if (line.request == rovezizi::HostRequest::version) {
         std::printf("rovezizi %s\n", ROVEZIZI_VERSION);
+        if (rovezizi::LibraryHandle library = loadRovezizi(line.library, tried, loaderMessages)) {
+            std::printf("%s\n%s\n", rovezizi::describeRovezizi(library).c_str(),
+                        rovezizi::describePricingLibrary(library).c_str());
+        } else {
+            std::printf("ROVEZIZI library: not found (tried %s)\n", tried.c_str());
+        }
         return 0;
     }
     std::vector<const char*> files;
@@ -245,8 +267,6 @@ int main(int argc, char** argv) {
                                           reportFormatOf(line), line.output, kComputedBy);
     }
 
-    std::string tried;
-    std::vector<std::string> loaderMessages;
     rovezizi::LibraryHandle library = loadRovezizi(line.library, tried, loaderMessages);
     if (library == nullptr) {
         std::fprintf(stderr, "rovezizi: cannot load the ROVEZIZI library (tried %s; error %lu)\n",

@@ -1,6 +1,5 @@
 # GoogleTest is built from Debian's sources, so that the native and the
 # cross builds use the same framework.
-set(ROVEZIZI_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${ROVEZIZI_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)

@@ -6,14 +6,22 @@
 # ROVEZIZI::HWMA_XQR_APIS is the stand-in pricing library, for a host's own
 # tests: a host never links it; ROVEZIZI loads it by name at run time.
 #
+# Two components: StandIn is the stand-in pricing library with its price
+# catalogue, Library everything else; an install for a real deployment takes
+# Library only (cmake --install BUILD --component Library).
+#
 # Layout on Windows (the release package is this tree, see below):
 #   bin/      ROVEZIZI.dll, HWMA_XQR_APIS.dll and its prices.csv, rovezizi.exe
 #   lib/      ROVEZIZI.lib (import library), ROVEZIZI.def, cmake/ROVEZIZI/
 #   include/  rovezizi.h
 #   examples/, doc/ (the integrators' documents and errors.md),
 #   README-integrators.md, demo.cmd
-# Elsewhere: lib/ holds ROVEZIZI.so, HWMA_XQR_APIS.so and its prices.csv, the
-# examples and doc/ go to share/doc/ROVEZIZI/.
+# Elsewhere: lib/ holds libROVEZIZI.so.VERSION with its links (ROVEZIZI.so
+# among them) and pkgconfig/ROVEZIZI.pc; lib/ROVEZIZI/ the stand-in
+# HWMA_XQR_APIS.so and its prices.csv, which ROVEZIZI loads only when the
+# dynamic loader's search and the folders of the host program and of
+# libROVEZIZI.so hold no pricing library; the examples and doc/ go to
+# share/doc/ROVEZIZI/.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -23,25 +31,35 @@ if(WIN32)
     set(pricing_dir ${CMAKE_INSTALL_BINDIR})
     set(documents_dir .)
 else()
-    set(pricing_dir ${CMAKE_INSTALL_LIBDIR})
+    set(pricing_dir ${CMAKE_INSTALL_LIBDIR}/ROVEZIZI)
     set(documents_dir ${CMAKE_INSTALL_DOCDIR})
-    # The installed host program finds ROVEZIZI.so (and, through the same
-    # old-style RPATH, the pricing library) in lib/ beside its bin/.
-    set_property(TARGET rovezizi APPEND PROPERTY INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
 endif()
 
 target_include_directories(ROVEZIZI INTERFACE
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME Library)
 install(TARGETS ROVEZIZI EXPORT ROVEZIZITargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(TARGETS HWMA_XQR_APIS EXPORT ROVEZIZITargets LIBRARY DESTINATION ${pricing_dir})
-install(FILES ${PROJECT_SOURCE_DIR}/examples/prices.csv DESTINATION ${pricing_dir})
+if(NOT WIN32)
+    install(FILES ${ROVEZIZI_BIN_DIR}/ROVEZIZI.so DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endif()
+install(TARGETS HWMA_XQR_APIS EXPORT ROVEZIZIStandInTargets
+    LIBRARY DESTINATION ${pricing_dir} COMPONENT StandIn)
+install(FILES ${PROJECT_SOURCE_DIR}/examples/prices.csv DESTINATION ${pricing_dir}
+    COMPONENT StandIn)
 install(TARGETS rovezizi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/rovezizi.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# pkg-config: the file finds the prefix from its own place, so that the tree
+# can be moved (or unpacked anywhere, on Windows).
+file(RELATIVE_PATH ROVEZIZI_PC_PREFIX_FROM_PC /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" ROVEZIZI_PC_PREFIX_FROM_PC "${ROVEZIZI_PC_PREFIX_FROM_PC}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/ROVEZIZI.pc.in ${PROJECT_BINARY_DIR}/package/ROVEZIZI.pc
+    @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/package/ROVEZIZI.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 if(WIN32)
     # 32-bit: the decorated names that __stdcall hosts refer to, each mapped
     # to its plain export; 64-bit names carry no decoration.
@@ -61,9 +79,10 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${documents_dir}/e
 # one place.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/integration.md ${PROJECT_SOURCE_DIR}/docs/formats.md
     ${PROJECT_SOURCE_DIR}/docs/logging.md ${PROJECT_SOURCE_DIR}/docs/price-catalogue.md
-    ${PROJECT_SOURCE_DIR}/docs/report.md ${PROJECT_SOURCE_DIR}/docs/report.schema.json
-    ${PROJECT_BINARY_DIR}/package/errors.md
+    ${PROJECT_SOURCE_DIR}/docs/pricing-library.md ${PROJECT_SOURCE_DIR}/docs/report.md
+    ${PROJECT_SOURCE_DIR}/docs/report.schema.json ${PROJECT_BINARY_DIR}/package/errors.md
     DESTINATION ${documents_dir}/doc)
+install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${documents_dir})
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/README.md)
 file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
@@ -73,6 +92,7 @@ endif()
 string(REGEX REPLACE "\n## .*" "" failures "${CMAKE_MATCH_1}")
 # Links from the README to docs/ point beside the page in doc/.
 string(REPLACE "](docs/" "](" failures "${failures}")
+string(REPLACE "[docs/" "[" failures "${failures}")
 file(WRITE ${PROJECT_BINARY_DIR}/package/errors.md
     "# When a job fails\n\n"
     "Every error text of the library and of the `rovezizi` host program, with its cause and "
@@ -80,6 +100,8 @@ file(WRITE ${PROJECT_BINARY_DIR}/package/errors.md
     "job fails\").\n\n${failures}")
 
 install(EXPORT ROVEZIZITargets NAMESPACE ROVEZIZI:: DESTINATION ${ROVEZIZI_PACKAGE_DIR})
+install(EXPORT ROVEZIZIStandInTargets NAMESPACE ROVEZIZI:: DESTINATION ${ROVEZIZI_PACKAGE_DIR}
+    COMPONENT StandIn)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ROVEZIZIConfig.cmake.in
     ${PROJECT_BINARY_DIR}/package/ROVEZIZIConfig.cmake
     INSTALL_DESTINATION ${ROVEZIZI_PACKAGE_DIR})

@@ -14,6 +14,15 @@
 #ifndef ROVEZIZI_H
 #define ROVEZIZI_H
 
+/* The version of this header and of the library it comes with. The major
+ * number changes only when a function, its ordinal, its calling convention
+ * or a file format changes in a way that an existing host would notice
+ * (CHANGELOG.md states the policy). The build takes its version from here. */
+#define ROVEZIZI_VERSION_MAJOR 1
+#define ROVEZIZI_VERSION_MINOR 0
+#define ROVEZIZI_VERSION_PATCH 0
+#define ROVEZIZI_VERSION "1.0.0"
+
 /* The calling convention of the four functions (and of the pricing
  * library's entry points that ROVEZIZI calls): __stdcall on 32-bit Windows,
  * the platform's only convention elsewhere. */

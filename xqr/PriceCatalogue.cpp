@@ -1,11 +1,16 @@
 #include "xqr/PriceCatalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "xqr/BufferText.h"
 #include "xqr/CatalogueLine.h"
@@ -35,6 +40,24 @@ constexpr const char* kCurrencyTexts[] = {"currency symbol", "thousands separato
 
 // Offsets into the catalogue's text are 32 bits wide.
 constexpr std::uint64_t kLargestContent = std::numeric_limits<std::uint32_t>::max();
+
+// Large tables are asked to be backed by huge pages where the system offers
+// them on request: a catalogue of a million rows fills 150 MB at once, and
+// every 4 KiB page of it is a fault of its own otherwise.
+template <typename T>
+void reserveLarge(std::vector<T>& items, std::size_t count) {
+    items.reserve(count);
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    char* const data = reinterpret_cast<char*>(items.data());
+    const std::size_t bytes = count * sizeof(T);
+    const std::size_t skip =
+        (kHugePage - reinterpret_cast<std::uintptr_t>(data) % kHugePage) % kHugePage;
+    if (bytes > skip + kHugePage) {
+        ::madvise(data + skip, (bytes - skip) / kHugePage * kHugePage, MADV_HUGEPAGE);
+    }
+#endif
+}
 
 std::string_view textOf(const char* text) {
     return text == nullptr ? std::string_view() : text;
@@ -68,36 +91,68 @@ std::uint64_t load64(const char* at) {
 // for a row and for a call with the same texts. Equal hashes are only a hint:
 // every match is confirmed by comparing the keys, so the hash need not tell
 // all texts apart, only spread them. A key of up to 8 characters, as nearly
-// all are, is one word made of a few loads of fixed size.
-std::uint32_t hashKeys(std::uint8_t kind, std::uint8_t mask, const std::string_view* keys,
-                       std::size_t count) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    std::uint64_t hash = (std::uint64_t{kind} << 8 | mask) * kMultiplier;
-    // One multiplication a word; the high bits, which every bit of the
-    // words reaches, are folded into the low ones at the end.
+// all are, is one word made of a few loads of fixed size. The key that
+// varies within one call (the feature of each entry of a feature list) is
+// mixed in last, so that a call hashes the others once (KeyHash).
+constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+constexpr std::size_t kVaryingKey = 4;
+
+// One multiplication a word; the high bits, which every bit of the words
+// reaches, are folded into the low ones at the end.
+std::uint64_t mixKey(std::uint64_t hash, std::string_view text) {
     const auto mix = [&hash](std::uint64_t word) { hash = (hash ^ word) * kMultiplier; };
-    for (std::size_t i = 0; i < count; ++i) {
-        if (((mask >> i) & 1u) == 0) continue;
-        const char* const key = keys[i].data();
-        const std::size_t size = keys[i].size();
-        if (size >= 4 && size <= 8) {
-            mix(load32(key) | load32(key + size - 4) << 32);
-        } else if (size > 0 && size < 4) {
-            const auto byte = [key](std::size_t at) {
-                return std::uint64_t{static_cast<unsigned char>(key[at])};
-            };
-            mix(byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16 | std::uint64_t{size} << 24);
-        } else {
-            mix(size);
-            std::size_t at = 0;
-            for (; at + 8 <= size; at += 8) mix(load64(key + at));
-            if (at < size) mix(load64(key + size - 8));
+    const char* const key = text.data();
+    const std::size_t size = text.size();
+    if (size >= 4 && size <= 8) {
+        mix(load32(key) | load32(key + size - 4) << 32);
+    } else if (size > 0 && size < 4) {
+        const auto byte = [key](std::size_t at) {
+            return std::uint64_t{static_cast<unsigned char>(key[at])};
+        };
+        mix(byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16 | std::uint64_t{size} << 24);
+    } else {
+        mix(size);
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) mix(load64(key + at));
+        if (at < size) mix(load64(key + size - 8));
+    }
+    return hash;
+}
+
+bool isExact(std::uint8_t mask, std::size_t key) {
+    return ((mask >> key) & 1u) != 0;
+}
+
+// The hash of every exact key but the varying one, which finish() adds.
+class KeyHash {
+public:
+    KeyHash() = default;
+    KeyHash(std::uint8_t kind, std::uint8_t mask, const std::string_view* keys, std::size_t count)
+        : mask_(mask), hash_((std::uint64_t{kind} << 8 | mask) * kMultiplier) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i != kVaryingKey && isExact(mask, i)) hash_ = mixKey(hash_, keys[i]);
         }
     }
-    hash ^= hash >> 29;
-    hash *= kMultiplier;
-    hash ^= hash >> 32;
-    return static_cast<std::uint32_t>(hash);
+
+    // The whole hash, with `varying` as the varying key (ignored where the
+    // kind has no such key or it is a wildcard).
+    std::uint32_t finish(std::string_view varying) const {
+        std::uint64_t hash = isExact(mask_, kVaryingKey) ? mixKey(hash_, varying) : hash_;
+        hash ^= hash >> 29;
+        hash *= kMultiplier;
+        hash ^= hash >> 32;
+        return static_cast<std::uint32_t>(hash);
+    }
+
+private:
+    std::uint8_t mask_ = 0;
+    std::uint64_t hash_ = 0;
+};
+
+std::uint32_t hashKeys(std::uint8_t kind, std::uint8_t mask, const std::string_view* keys,
+                       std::size_t count) {
+    const KeyHash fixed(kind, mask, keys, count);
+    return fixed.finish(count > kVaryingKey ? keys[kVaryingKey] : std::string_view());
 }
 
 std::size_t exactKeys(std::uint8_t mask) {
@@ -127,17 +182,27 @@ struct Output {
     const char* what;
 };
 
+// The failure of a price text of `length` characters that does not fit its
+// buffer, named by the catalogue's line (0: the file).
+std::int32_t failForRoom(const std::string& fileName, std::uint32_t line, const char* what,
+                         std::size_t length, std::int32_t size, char* error,
+                         std::int32_t errorSize) {
+    return failWith(placeOf(fileName, line) + ": no room for " + what + " (" +
+                        std::to_string(length) + " characters) in a buffer of " +
+                        std::to_string(size) + " bytes",
+                    error, errorSize);
+}
+
 // Writes an answer's texts when every price text fits its buffer; a price
 // that does not fit turns the answer into a failure rather than being cut.
 template <std::size_t N>
-std::int32_t deliver(std::int32_t result, const std::string& place, const Output (&outputs)[N],
-                     std::string_view errorText, char* error, std::int32_t errorSize) {
+std::int32_t deliver(std::int32_t result, const std::string& fileName, std::uint32_t line,
+                     const Output (&outputs)[N], std::string_view errorText, char* error,
+                     std::int32_t errorSize) {
     for (const Output& output : outputs) {
         if (!fitsBuffer(output.text, output.buffer, output.size)) {
-            return failWith(
-                place + ": no room for " + output.what + " (" + std::to_string(output.text.size()) +
-                    " characters) in a buffer of " + std::to_string(output.size) + " bytes",
-                error, errorSize);
+            return failForRoom(fileName, line, output.what, output.text.size(), output.size, error,
+                               errorSize);
         }
     }
     for (const Output& output : outputs) writeBufferText(output.text, output.buffer, output.size);
@@ -201,6 +266,7 @@ PriceCatalogue PriceCatalogue::read(const std::string& fileName) {
                             : kChunk;
     while (file.is_open()) {
         const std::size_t size = content.size();
+        if (size == 0) reserveLarge(content, chunk);
         content.resize(size + chunk);
         file.read(content.data() + size, static_cast<std::streamsize>(chunk));
         chunk = kChunk;
@@ -233,9 +299,10 @@ void PriceCatalogue::indexContent() {
     // At most one row per line: a table of twice as many slots never fills
     // beyond half, and never needs to grow.
     const std::size_t lines = countLines(content_);
-    rows_.reserve(lines);
+    reserveLarge(rows_, lines);
     std::size_t slots = 16;
     while (slots < 2 * lines) slots *= 2;
+    reserveLarge(table_, slots);
     table_.assign(slots, 0);
 
     char* const data = content_.data();
@@ -359,7 +426,9 @@ bool PriceCatalogue::placeRows() {
     for (std::size_t r = 1; r < regionStart.size(); ++r) regionStart[r] += regionStart[r - 1];
     // The table's entries in slot order: hash and index + 1, so that only a
     // hash that matches reads the rows.
-    std::vector<std::uint64_t> inSlotOrder(rows_.size());
+    std::vector<std::uint64_t> inSlotOrder;
+    reserveLarge(inSlotOrder, rows_.size());
+    inSlotOrder.resize(rows_.size());
     for (std::uint32_t index = 0; index < rows_.size(); ++index) {
         const std::uint32_t hash = rows_[index].hash;
         inSlotOrder[regionStart[(hash & last) >> shift]++] =
@@ -394,15 +463,22 @@ bool PriceCatalogue::placeRows() {
 }
 
 const PriceCatalogue::Row* PriceCatalogue::find(Kind kind, const std::string_view* keys) const {
-    if (table_.empty()) return nullptr;
-    const std::size_t last = table_.size() - 1;
     for (const std::uint8_t mask : masks_[kind]) {
         const std::uint32_t hash = hashKeys(kind, mask, keys, kShapes[kind].keys);
-        for (std::size_t slot = hash & last; table_[slot] != 0; slot = (slot + 1) & last) {
-            if (static_cast<std::uint32_t>(table_[slot] >> 32) != hash) continue;
-            const Row& row = rows_[static_cast<std::uint32_t>(table_[slot]) - 1];
-            if (hasKeys(row, kind, mask, keys)) return &row;
-        }
+        if (const Row* row = findHashed(kind, mask, hash, keys)) return row;
+    }
+    return nullptr;
+}
+
+const PriceCatalogue::Row* PriceCatalogue::findHashed(Kind kind, std::uint8_t mask,
+                                                      std::uint32_t hash,
+                                                      const std::string_view* keys) const {
+    if (table_.empty()) return nullptr;
+    const std::size_t last = table_.size() - 1;
+    for (std::size_t slot = hash & last; table_[slot] != 0; slot = (slot + 1) & last) {
+        if (static_cast<std::uint32_t>(table_[slot] >> 32) != hash) continue;
+        const Row& row = rows_[static_cast<std::uint32_t>(table_[slot]) - 1];
+        if (hasKeys(row, kind, mask, keys)) return &row;
     }
     return nullptr;
 }
@@ -438,7 +514,7 @@ std::int32_t PriceCatalogue::productPrices(const char* country, const char* pb, 
     if (row == nullptr) return 0;
     const Output outputs[] = {{text(row->texts[0]), hwmaPrice, hwmaSize, "the HWMA price"},
                               {text(row->texts[1]), wsuPrice, wsuSize, "the WSU price"}};
-    return deliver(row->result, placeOf(fileName_, row->line), outputs, text(row->texts[2]), error,
+    return deliver(row->result, fileName_, row->line, outputs, text(row->texts[2]), error,
                    errorSize);
 }
 
@@ -454,35 +530,60 @@ std::int32_t PriceCatalogue::featurePrices(const char* country, const char* pb, 
     if (const Row* whole = find(kFeatureList, keys)) {
         const Output outputs[] = {
             {text(whole->texts[0]), prices, pricesSize, "the feature prices"}};
-        return deliver(whole->result, placeOf(fileName_, whole->line), outputs,
-                       text(whole->texts[1]), error, errorSize);
+        return deliver(whole->result, fileName_, whole->line, outputs, text(whole->texts[1]), error,
+                       errorSize);
     }
 
-    std::string composed;
+    // The keys but the feature are the same for every entry: hashed once,
+    // for each combination of exact keys that feature rows have (at most
+    // one for each subset of the six keys).
+    const std::vector<std::uint8_t>& masks = masks_[kFeature];
+    std::array<KeyHash, std::size_t{1} << 6> fixedHashes;
+    for (std::size_t m = 0; m < masks.size(); ++m) {
+        fixedHashes[m] = KeyHash(kFeature, masks[m], keys, kShapes[kFeature].keys);
+    }
+    // The answer goes straight into the caller's buffer while it fits; its
+    // length is counted on for the text of a failure.
+    const std::size_t room =
+        pricesSize > 0 && prices != nullptr ? static_cast<std::size_t>(pricesSize) - 1 : 0;
+    std::size_t length = 0;
+    const auto append = [&](std::string_view piece) {
+        if (length + piece.size() <= room && !piece.empty()) {
+            std::memcpy(prices + length, piece.data(), piece.size());
+        }
+        length += piece.size();
+    };
     std::int64_t sum = 0;
     const Row* failed = nullptr;
     for (std::string_view rest = keys[4]; !rest.empty();) {
         const std::size_t bang = rest.find('!');
         keys[4] = rest.substr(0, bang);
         rest.remove_prefix(bang == std::string_view::npos ? rest.size() : bang + 1);
-        if (const Row* entry = find(kFeature, keys)) {
-            composed += text(entry->texts[0]);
+        const Row* entry = nullptr;
+        for (std::size_t m = 0; m < masks.size() && entry == nullptr; ++m) {
+            entry = findHashed(kFeature, masks[m], fixedHashes[m].finish(keys[4]), keys);
+        }
+        if (entry != nullptr) {
+            append(text(entry->texts[0]));
             if (entry->result >= 0) {
                 sum += entry->result;
             } else if (failed == nullptr) {
                 failed = entry;
             }
         }
-        composed += '!';
+        append("!");
     }
-    const std::int32_t result = failed != nullptr
-                                    ? failed->result
-                                    : static_cast<std::int32_t>(std::min<std::int64_t>(
-                                          sum, std::numeric_limits<std::int32_t>::max()));
-    const Output outputs[] = {{composed, prices, pricesSize, "the feature prices"}};
-    return deliver(result, placeOf(fileName_, 0), outputs,
-                   failed != nullptr ? text(failed->texts[1]) : std::string_view(), error,
-                   errorSize);
+    if (!fitsBuffer(std::string_view(), prices, pricesSize) || length > room) {
+        clearBufferText(prices, pricesSize);
+        return failForRoom(fileName_, 0, "the feature prices", length, pricesSize, error,
+                           errorSize);
+    }
+    prices[length] = '\0';
+    writeBufferText(failed != nullptr ? text(failed->texts[1]) : std::string_view(), error,
+                    errorSize);
+    return failed != nullptr ? failed->result
+                             : static_cast<std::int32_t>(std::min<std::int64_t>(
+                                   sum, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace rovezizi::xqr

@@ -96,6 +96,10 @@ private:
     std::string_view text(Span span) const;
     // The best row of `kind` for the call's keys, or null.
     const Row* find(Kind kind, const std::string_view* keys) const;
+    // The row of `kind` with exactly the keys of `mask`, which are `keys`
+    // and hash to `hash`, or null.
+    const Row* findHashed(Kind kind, std::uint8_t mask, std::uint32_t hash,
+                          const std::string_view* keys) const;
 
     std::string fileName_;
     std::string problem_;

@@ -6,6 +6,7 @@
 #include "job/ErrorTexts.h"
 #include "job/JobFiles.h"
 #include "job/JobFrame.h"
+#include "model/PricedCopyTee.h"
 #include "platform/FileSystem.h"
 
 namespace rovezizi {
@@ -50,6 +51,10 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
         } else if ((!outputNamed ||
                     checkOutputApart(outputName, {configFileName, pricedName.value})) &&
                    clearPricedCopy(state, pricedName.value)) {
+            // The update takes the priced copy's model as the add job writes
+            // the copy, rather than reading the copy back.
+            PricedCopyTee pricedModel(pricedName.value);
+            state.setRecordTee(&pricedModel);
             const int priced = addHWMA_Prices(configFileName, pricedName.value.c_str());
             if (priced == 0) {
                 setError(errors::kNoPricesFound);
@@ -60,6 +65,7 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
                 // Only a complete priced copy stays behind.
                 removeName(pricedName.value);
             }
+            state.setRecordTee(nullptr);
         }
     }
     return frame.finish(result);

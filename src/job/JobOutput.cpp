@@ -109,7 +109,7 @@ Status JobOutput::commit() {
     Status unableToWrite = Status::failure(errors::unableToWrite(reportName()));
     if (!stream_) return unableToWrite;
     stream_->flush();
-    if (stream_->fail() || !buffer_->failure().ok()) return unableToWrite;
+    if (stream_->fail() || !buffer_->writeOut()) return unableToWrite;
     if (way_ == Way::direct) {
         if (!file_.close().ok()) return unableToWrite;
         finished_ = true;
@@ -157,7 +157,11 @@ Status JobOutput::copyBack() {
 
 void JobOutput::abandon() {
     finished_ = true;
-    if (stream_) stream_->flush();
+    // Every line the job wrote before it failed stays in the file.
+    if (stream_) {
+        stream_->flush();
+        buffer_->writeOut();
+    }
     file_.close();
     if (!created_ || complete_ || way_ == Way::direct) return;
     // The temporary file of an input replaced in one step stays as written

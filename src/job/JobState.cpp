@@ -77,6 +77,7 @@ bool JobState::writeRecord(std::ostream& output, std::string_view text,
     output.put('\n');
     output.flush();
     ++recsOut;
+    if (recordTee_ != nullptr) recordTee_->take(text);
     if (output.good()) return true;
     setError("Unable to write file " + fileName);
     return false;

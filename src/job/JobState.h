@@ -14,6 +14,16 @@ namespace rovezizi {
 
 class ConfigRecord;
 
+// Is handed every record a job writes through JobState::writeRecord, in the
+// order written: a model of a file built as the file is written, instead of
+// reading the file back.
+class RecordTee {
+public:
+    virtual ~RecordTee() = default;
+    // `record` as written, without its line end.
+    virtual void take(std::string_view record) = 0;
+};
+
 // What one job knows about its own run: its record counters, its error text
 // and the file and record operations through which it reads and writes. One
 // per job, private to it. The error text is sticky: an operation that fails
@@ -69,10 +79,15 @@ public:
     // at the end of the file stores "Unable to read file <name>" and gives false.
     bool checkReadComplete(const std::istream& input, const std::string& fileName);
 
+    // Every record written from now on is also handed to `tee` (none:
+    // nullptr); reset() keeps it. The tee must outlive its use.
+    void setRecordTee(RecordTee* tee) { recordTee_ = tee; }
+    RecordTee* recordTee() const { return recordTee_; }
+
     // Writes `text` whole (a zero byte read from the input included) and a
-    // line end, flushes and counts it in recsOut. False, with "Unable to write
-    // file <name>" stored, when the stream could not take it (a full disk, a
-    // device error).
+    // line end, flushes and counts it in recsOut; hands it to the record tee. False, with "Unable
+    // to write file <name>" stored, when the stream could not take it (a full disk, a device
+    // error).
     bool writeRecord(std::ostream& output, std::string_view text, const std::string& fileName);
 
     // Ends the job's writing of `output`: with no error pending its result
@@ -86,6 +101,7 @@ public:
 
 private:
     std::string errorText_;
+    RecordTee* recordTee_ = nullptr;
 };
 
 }  // namespace rovezizi

@@ -23,9 +23,10 @@ namespace featureitems {
 constexpr std::string_view kFeatureKey = "feature=";
 
 // The rest of `item` after the first "feature=", when that rest is not
-// empty (as valueAfterKey gives it).
+// empty (as valueAfterKey gives it). A "feature=" inside a quoted value
+// (quotedValueEnd) is a value's text and counts for nothing.
 inline bool featureValue(std::string_view item, std::string_view& value) {
-    const std::size_t at = item.find(kFeatureKey);
+    const std::size_t at = findOutsideQuotedValues(item, kFeatureKey);
     if (at == std::string_view::npos) return false;
     value = item.substr(at + kFeatureKey.size());
     return !value.empty();
@@ -82,13 +83,15 @@ void takeFeatureItem(Feature& feature, std::uint32_t quantity, std::string_view 
 
 // Takes every "feature=" name ";" qty ";" price item of the "^"-separated
 // `text`, in order, into `features` (anything whose featureFor(name) gives a
-// feature as takeFeatureItem takes it). Gives the number of items.
+// feature as takeFeatureItem takes it). The names and prices given are views
+// into `text` or into `unquoted`, which must outlive their use. Gives the
+// number of items.
 template <class Features>
-std::size_t takeFeatureItems(Features& features, std::string_view text) {
-    QuotedList list(text, '^');
+std::size_t takeFeatureItems(Features& features, std::string_view text, UnquotedTexts& unquoted) {
+    QuotedList list(text, '^', unquoted);
     std::size_t count = 0;
     std::string_view value;
-    for (std::string_view item; list.next(item);) {
+    for (std::string_view item; list.nextItem(item);) {
         if (!featureitems::featureValue(item, value)) continue;
         QuotedList fields = list.inner(value, ';');
         std::string_view name;

@@ -11,7 +11,8 @@ namespace rovezizi {
 void FeatureSums::read(std::string_view text) {
     features_.clear();
     byName_.clear();
-    takeFeatureItems(*this, text);
+    unquoted_.clear();
+    takeFeatureItems(*this, text, unquoted_);
 }
 
 double FeatureSums::hwmaTotal(std::uint32_t years) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/FeatureItems.h"
+#include "model/QuotedList.h"
 
 namespace rovezizi {
 
@@ -52,6 +53,8 @@ private:
     std::vector<Feature> features_;
     // Positions in features_ by name, as featureNamed keeps them.
     std::vector<std::uint32_t> byName_;
+    // The names and prices that unquoting changed.
+    UnquotedTexts unquoted_;
 };
 
 }  // namespace rovezizi

@@ -35,6 +35,9 @@ public:
     HwmaConfig();
     HwmaConfig(const HwmaConfig&) = delete;
     HwmaConfig& operator=(const HwmaConfig&) = delete;
+    // Systems keep their places: the index by number stays valid.
+    HwmaConfig(HwmaConfig&&) = default;
+    HwmaConfig& operator=(HwmaConfig&&) = default;
 
     std::string currency;  // currency symbol text
     std::string decimal;   // decimal separator text

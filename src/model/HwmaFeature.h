@@ -45,8 +45,8 @@ public:
     // modulo 2^32.
     double hwmaTotal(std::uint32_t years) const;
 
-    // "feature=" name ";" qty ";" hwma; a name or price that holds ";" is
-    // written inside double quotes.
+    // "feature=" name ";" qty ";" hwma; the name and the price written as
+    // listField writes them.
     std::string featureText() const;
     // Appends featureText() to `text`.
     void appendFeatureText(std::string& text) const;

@@ -53,7 +53,8 @@ void HwmaProduct::parseProductText(std::string_view text) {
 bool HwmaProduct::parseProductFields(std::string_view text) {
     std::string value;
     if (!findValue(text, "product", value)) return false;
-    QuotedList fields(value, ';');
+    UnquotedTexts unquoted;
+    QuotedList fields(value, ';', unquoted);
     std::string_view field;
     if (!fields.next(field)) field = std::string_view();
     if (!field.empty()) {
@@ -102,7 +103,9 @@ std::string HwmaProduct::productText() const {
 std::size_t HwmaProduct::parseFeatures(std::string_view text) {
     // Room for every feature the text can add, at once.
     reserveFeatures(featureItemsAtMost(text));
-    return takeFeatureItems(*this, text);
+    // The features copy their names and prices.
+    UnquotedTexts unquoted;
+    return takeFeatureItems(*this, text, unquoted);
 }
 
 double HwmaProduct::hwmaTotal() const {

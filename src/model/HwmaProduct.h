@@ -70,8 +70,8 @@ public:
     // when the text has no "product" value (whose features are not read).
     bool parseProductFields(std::string_view text);
 
-    // The product text; a value that holds ";" is written inside double
-    // quotes, so that parseProductText reads the same fields back.
+    // The product text; each value is written as listField writes it, so
+    // that parseProductText reads the same fields back.
     std::string productText() const;
 
     // Reads every "feature=" name ";" qty ";" price item of a "^"-separated

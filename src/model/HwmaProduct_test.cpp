@@ -194,6 +194,23 @@ TEST(HwmaProductTest, AStrayInchMarkIsText) {
     EXPECT_EQ(read.features()[1].hwma(), "7");
 }
 
+// A quoted value gives back exactly what was written, each pair of quotes
+// one; the configurator's doubled quotes around a word keep the token rules.
+TEST(HwmaProductTest, QuotedValuesAndTheConfiguratorsQuotes) {
+    HwmaProduct read;
+    read.parseProductText(
+        "product=4711-K2B;\"\"CF\"\";\" S \";;;1;3;HW3;WS1;\"1\"\"2;3\";50"
+        "^\"feature=X;1;1\"^feature=F1;1;\"feature=F9;9;9\"^");
+    EXPECT_EQ(read.carriedField, "CF");
+    EXPECT_EQ(read.hwmaFeature, " S ");
+    EXPECT_EQ(read.hwma, "1\"2;3");
+    EXPECT_EQ(read.wsu, "50");
+    // a "feature=" inside a quoted value is that value's text
+    ASSERT_EQ(read.features().size(), 1u);
+    EXPECT_EQ(read.features()[0].name(), "F1");
+    EXPECT_EQ(read.features()[0].hwma(), "feature=F9;9;9");
+}
+
 TEST(HwmaProductTest, ParseFeaturesAddsQuantitiesOfRepeatedNames) {
     HwmaProduct product;
     const std::size_t count = product.parseFeatures(

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "model/QuotedList.h"
+
 namespace rovezizi {
 
 namespace {
@@ -64,13 +66,21 @@ struct EndsItemPart {
     constexpr bool operator()(char c) const { return endsItem(c) || isEquals(c); }
 };
 
-// A double quote opens a quoted value only where a value starts: right
-// after "=" or ";". Gives the position after its closing quote (the end of
-// the text when it stays open), or `at` itself when no quoted value starts
-// there.
+// Whether a double quote at `at` stands where a value starts: right after
+// "=" or ";".
+bool opensValue(std::string_view text, std::size_t at) {
+    return at > 0 && at < text.size() && text[at] == '"' &&
+           (text[at - 1] == '=' || text[at - 1] == ';');
+}
+
+// A double quote opens a quoted part only where a value starts. A quoted
+// value (quotedValueEnd) runs to its closing quote; any other quoted part to
+// the next double quote (the end of the text when it stays open). Gives the
+// position after the part, or `at` itself when none starts there.
 std::size_t afterQuoted(std::string_view text, std::size_t at) {
-    if (at == 0 || at >= text.size() || text[at] != '"') return at;
-    if (text[at - 1] != '=' && text[at - 1] != ';') return at;
+    if (!opensValue(text, at)) return at;
+    const std::size_t end = quotedValueEnd(text, at, '^');
+    if (end != std::string_view::npos) return end;
     const std::size_t close = text.find('"', at + 1);
     return close == std::string_view::npos ? text.size() : close + 1;
 }
@@ -165,8 +175,16 @@ bool findValue(std::string_view text, std::string_view key, std::string& value) 
     Span found;
     if (!findItem(text, key, &found)) return false;
     value.assign(text.substr(found.begin, found.end - found.begin));
-    for (char& c : value) {
-        if (c == '|') c = ' ';
+    // A "|" reads as a blank, but inside a quoted value it is the value's own.
+    for (std::size_t at = found.begin; at < found.end;) {
+        const std::size_t end =
+            opensValue(text, at) ? quotedValueEnd(text, at, '^') : std::string_view::npos;
+        if (end != std::string_view::npos) {
+            at = end;
+            continue;
+        }
+        if (text[at] == '|') value[at - found.begin] = ' ';
+        ++at;
     }
     return true;
 }

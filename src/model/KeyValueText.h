@@ -14,9 +14,12 @@ namespace rovezizi {
 // Items are separated by "^" and by white space other than the blank, which a
 // value may hold; within an item the "="s separate the key (the first
 // non-empty part) from the value (the second non-empty part), so the value
-// ends at a further "=". A "|" in the value is given as a blank. An item with
-// the key but no value gives true with an empty value; no match gives false
-// with an empty value. An item key that holds a blank never matches.
+// ends at a further "=". A "|" in the value is given as a blank. Inside a
+// quoted value (quotedValueEnd) opening right after "=" or ";", "^", "=",
+// "|" and white space are the value's own characters; the value is given
+// with its quotes, for the field split to read. An item with the key but no
+// value gives true with an empty value; no match gives false with an empty
+// value. An item key that holds a blank never matches.
 bool findValue(std::string_view text, std::string_view key, std::string& value);
 
 // True exactly when findValue(text, key, ...) is; reads no further than the

@@ -92,6 +92,23 @@ TEST(KeyValueTextTest, LookupsNeverSplitInsideQuotedValues) {
     EXPECT_EQ(value, "1");
 }
 
+// Inside a quoted value whose inner quotes come in pairs, "|", "=", "^" and
+// white space are the value's own; elsewhere "|" still reads as a blank.
+TEST(KeyValueTextTest, QuotedValuesKeepWhatTheyHold) {
+    const std::string text = "product=a|b;\"x=y|\"\"^z\";\"q\tr\"^note=c|d";
+    std::string value;
+    EXPECT_TRUE(findValue(text, "product", value));
+    EXPECT_EQ(value, "a b;\"x=y|\"\"^z\";\"q\tr\"");
+    EXPECT_TRUE(findValue(text, "note", value));
+    EXPECT_EQ(value, "c d");
+    EXPECT_FALSE(findValue(text, "z\"", value));
+    EXPECT_FALSE(hasKey(text, "y|\"\""));
+    // a quote that breaks the pairs keeps the token rules: the next quote
+    // closes, and the "=" after it ends the value
+    EXPECT_TRUE(findValue("a=\"x\"\"=y", "a", value));
+    EXPECT_EQ(value, "\"x\"\"");
+}
+
 TEST(KeyValueTextTest, ValueAfterKeyTakesTheRestAfterTheFirstOccurrence) {
     const struct {
         const char* item;

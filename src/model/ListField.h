@@ -1,15 +1,18 @@
 #ifndef ROVEZIZI_MODEL_LISTFIELD_H
 #define ROVEZIZI_MODEL_LISTFIELD_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace rovezizi {
 
-// A value as it is written into a ";"-separated product or feature text:
-// inside double quotes when it holds a ";" or a "^" (the item delimiter), so
-// that splitting the text again gives the value back as one field and the
-// items after it stay items; unchanged otherwise.
+// A value as it is written into a ";"-separated product or feature text, so
+// that reading the text again (findValue, QuotedList) gives the value back
+// exactly and the fields and items after it stay what they are: inside
+// double quotes, each double quote of it written twice, when it holds ";",
+// "^", "=", "|", a double quote or white space other than the blank, or
+// starts or ends with a blank or a tab; unchanged otherwise.
 std::string listField(std::string_view value);
 
 // Appends listField(value) to `text`.
@@ -17,6 +20,13 @@ void appendListField(std::string& text, std::string_view value);
 
 // True when listField(value) puts `value` inside double quotes.
 bool isQuotedInList(std::string_view value);
+
+// The length of listField(value).
+std::size_t listFieldSize(std::string_view value);
+
+// Writes listField(value) at `at`, which has room for listFieldSize(value)
+// characters, and gives the position after it.
+char* putListField(char* at, std::string_view value);
 
 }  // namespace rovezizi
 

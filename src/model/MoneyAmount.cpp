@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace rovezizi {
 
@@ -42,6 +43,105 @@ std::string withoutChar(const std::string& text, char unwanted) {
 std::size_t lastPosition(std::string_view text, char c) {
     const std::size_t at = text.rfind(c);
     return at == std::string_view::npos ? 0 : at + 1;
+}
+
+// A price text after its first character, without the "!"s at its ends:
+// what the normalizing rules rewrite. `text` is not empty.
+std::string_view trimmedRest(std::string_view text) {
+    const std::string_view rest = text.substr(1);
+    const std::size_t begin = rest.find_first_not_of('!');
+    return begin == std::string_view::npos
+               ? std::string_view()
+               : rest.substr(begin, rest.find_last_not_of('!') + 1 - begin);
+}
+
+// The marks that may stand between the digit runs of an amount in a
+// country's notation.
+enum class AmountMark { none, period, comma, apostrophe, blank, noBreakSpace };
+
+// The mark at text[at] and its length in bytes (0 when there is none).
+AmountMark amountMarkAt(std::string_view text, std::size_t at, std::size_t& length) {
+    length = 1;
+    switch (text[at]) {
+        case '.':
+            return AmountMark::period;
+        case ',':
+            return AmountMark::comma;
+        case '\'':
+            return AmountMark::apostrophe;
+        case ' ':
+            return AmountMark::blank;
+        case '\xA0':
+            return AmountMark::noBreakSpace;
+        case '\xC2':
+            if (at + 1 < text.size() && text[at + 1] == '\xA0') {
+                length = 2;
+                return AmountMark::noBreakSpace;
+            }
+            break;
+        default:
+            break;
+    }
+    length = 0;
+    return AmountMark::none;
+}
+
+bool canMarkDecimals(AmountMark mark) {
+    return mark == AmountMark::period || mark == AmountMark::comma;
+}
+
+// The amount in a country's notation that `text` starts with, in plain
+// notation, followed by the rest of the text; false when the text does not
+// start with such an amount (normalizePriceAnswer tells which).
+bool plainLeadingAmount(std::string_view text, std::string& plain) {
+    std::size_t at = 0;
+    const auto digitRun = [&text, &at]() {
+        const std::size_t begin = at;
+        while (at < text.size() && isDigit(text[at])) ++at;
+        return text.substr(begin, at - begin);
+    };
+    const std::string_view head = digitRun();
+    if (head.empty()) return false;
+    // The digit runs after the head, each with the mark before it.
+    struct Run {
+        AmountMark mark;
+        std::string_view digits;
+    };
+    std::vector<Run> runs;
+    for (;;) {
+        std::size_t length = 0;
+        if (at == text.size()) break;
+        const AmountMark mark = amountMarkAt(text, at, length);
+        if (mark == AmountMark::none || at + length >= text.size() || !isDigit(text[at + length])) {
+            break;
+        }
+        at += length;
+        runs.push_back({mark, digitRun()});
+    }
+    const std::string_view tail = text.substr(at);
+    if (runs.empty() || (!tail.empty() && isAmountText(tail))) return false;
+    const AmountMark last = runs.back().mark;
+    const bool sameMarks =
+        std::all_of(runs.begin(), runs.end(), [last](const Run& run) { return run.mark == last; });
+    // One "." or "," before three digits may group them or mark decimals.
+    if (runs.size() == 1 && canMarkDecimals(last) && runs.back().digits.size() == 3) return false;
+    const bool decimals = canMarkDecimals(last) && (runs.size() == 1 || !sameMarks);
+    const std::size_t groups = decimals ? runs.size() - 1 : runs.size();
+    if (groups > 0 && head.size() > 3) return false;
+    for (std::size_t i = 0; i < groups; ++i) {
+        if (runs[i].digits.size() != 3 || runs[i].mark != runs.front().mark ||
+            (decimals && runs[i].mark == last)) {
+            return false;
+        }
+    }
+    plain.assign(head);
+    for (std::size_t i = 0; i < groups; ++i) plain.append(runs[i].digits);
+    if (decimals) {
+        plain += '.';
+        plain.append(runs.back().digits);
+    }
+    plain.append(tail);
+    return true;
 }
 
 struct FixedParts {
@@ -133,12 +233,7 @@ bool splitCurrency(const std::string& token, std::string& amount, std::string& c
 // the pricing library gives.
 std::string normalizeAmount(const std::string& text) {
     if (text.empty()) return text;
-    std::string_view rest(text);
-    rest.remove_prefix(1);
-    const std::size_t begin = rest.find_first_not_of('!');
-    rest = begin == std::string_view::npos
-               ? std::string_view()
-               : rest.substr(begin, rest.find_last_not_of('!') + 1 - begin);
+    const std::string_view rest = trimmedRest(text);
     std::string normal;
     normal.reserve(1 + rest.size());
     normal += text[0];
@@ -158,6 +253,23 @@ bool isNormalAmount(std::string_view text) {
     // Without "!" nothing is trimmed; without "," a period stays the decimal
     // point and nothing is grouped.
     return std::none_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '!'; });
+}
+
+std::string normalizePriceAnswer(const std::string& text) {
+    if (text.empty()) return text;
+    std::string trimmed(1, text[0]);
+    trimmed.append(trimmedRest(text));
+    std::string plain;
+    return plainLeadingAmount(trimmed, plain) ? plain : normalizeAmount(text);
+}
+
+bool isNormalPriceAnswer(std::string_view text) {
+    std::size_t periods = 0;
+    for (const char c : text) {
+        if (c == ',' || c == '!' || c == '\'' || c == ' ' || c == '\xA0') return false;
+        if (c == '.' && ++periods > 1) return false;
+    }
+    return true;
 }
 
 std::string dropThousands(const std::string& amount) {

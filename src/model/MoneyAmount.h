@@ -37,6 +37,25 @@ std::string normalizeAmount(const std::string& text);
 // "," and no "!" (as most price texts): such a text needs no copy.
 bool isNormalAmount(std::string_view text);
 
+// A price text as the pricing library answered it, brought into plain
+// notation before the add job stores it: when the text (its first character
+// and the "!"s at the ends of the rest aside, as normalizeAmount takes them)
+// starts with an amount in a country's notation, that amount loses its digit
+// groups and gets "." as its decimal point, whatever follows it ("1.450,00Y"
+// gives "1450.00Y", "2,50M" "2.50M", "1'234,50A" "1234.50A"). Groups are
+// marked by ".", ",", "'", a blank or a no-break space (byte A0, alone or
+// after C2) and hold three digits, the first one to three; the decimal mark
+// is "." or "," and comes last. An amount with one "." or "," before three
+// digits ("1.450Y") could be either and is not such an amount; neither is one
+// followed by further marks alone. Every other text is normalized by
+// normalizeAmount. normalizeAmount gives the result back unchanged.
+std::string normalizePriceAnswer(const std::string& text);
+
+// True when normalizePriceAnswer gives `text` back unchanged because it holds
+// no ",", "!", "'", blank or byte A0 and at most one "." (as most price
+// texts): such a text needs no copy.
+bool isNormalPriceAnswer(std::string_view text);
+
 // Removes the thousands separator of an amount that holds both a comma and a
 // period (the one that occurs first); other texts are returned unchanged.
 std::string dropThousands(const std::string& amount);

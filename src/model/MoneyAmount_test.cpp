@@ -114,6 +114,64 @@ TEST(MoneyAmountTest, NormalizeAmountGivesPlainNotationAfterTheFirstCharacter) {
     }
 }
 
+// The pricing library's answers in every country's notation come to plain
+// notation, unit letters and all; what normalizing a price read from a file
+// then does to them changes nothing.
+TEST(MoneyAmountTest, NormalizePriceAnswerTakesTheCountrysNotationWhateverFollows) {
+    const struct {
+        const char* text;
+        const char* normalized;
+    } cases[] = {
+        {"1.450,00Y", "1450.00Y"},
+        {"2,50M", "2.50M"},
+        {"1'234,50A", "1234.50A"},
+        {"1'450,00", "1450.00"},
+        {"1 450,00", "1450.00"},
+        {"1\xA0"
+         "450,00",
+         "1450.00"},
+        {"1\xC2\xA0"
+         "450,00y",
+         "1450.00y"},
+        {"1,450.00Y", "1450.00Y"},
+        {"1.234.567,89", "1234567.89"},
+        {"1'234'567.5A", "1234567.5A"},
+        {"1.234.567", "1234567"},
+        {"1'450", "1450"},
+        {"12,50 Y", "12.50 Y"},
+        {"12,50!", "12.50"},
+        {"120.00Y", "120.00Y"},
+        {"10M", "10M"},
+        {"12345,5", "12345.5"},
+        // as normalizeAmount has them
+        {"1.450Y", "1.450Y"},
+        {"1,450", "1.450"},
+        {"1.234,56", "1234.56"},
+        {"$1.234,50", "$1234.50"},
+        {"Y1.200,00", "Y1200.00"},
+        {"NF", "NF"},
+        {"NA", "NA"},
+        {"NO", "NO"},
+        {"", ""},
+        {"1.23,45Y", "1.23,45Y"},
+        {"1234.567,8Y", "1234.567,8Y"},
+        {"1.234'5Y", "1.234'5Y"},
+        {"1 234 ", "1 234 "},
+        {"12,50,", "12.50."},
+    };
+    for (const auto& c : cases) {
+        const std::string normalized = normalizePriceAnswer(c.text);
+        EXPECT_EQ(normalized, c.normalized) << c.text;
+        EXPECT_EQ(normalizeAmount(normalized), normalized) << c.text;
+        if (isNormalPriceAnswer(c.text)) {
+            EXPECT_EQ(normalized, c.text) << c.text;
+        }
+    }
+    for (const char* text : {"1.450,00Y", "2,50M", "1 450", "1'450", "1.234.567", "5!"}) {
+        EXPECT_FALSE(isNormalPriceAnswer(text)) << text;
+    }
+}
+
 TEST(MoneyAmountTest, DropThousandsRemovesTheSeparatorThatComesFirst) {
     EXPECT_EQ(dropThousands("1,234.56"), "1234.56");
     EXPECT_EQ(dropThousands("1.234,56"), "1234,56");

@@ -1,13 +1,10 @@
 #include "model/PricedConfigurationReader.h"
 
-#include <string>
-#include <unordered_set>
-
 #include "job/ReadingStep.h"
 #include "log/DiagnosticLog.h"
-#include "model/GroupQuantity.h"
+#include "model/PricedCopyTee.h"
+#include "model/PricedRecordModel.h"
 #include "records/ConfigRecord.h"
-#include "records/TextRecord.h"
 
 namespace rovezizi {
 
@@ -19,37 +16,24 @@ bool readSystems(JobState& job, HwmaConfig& config, const char* fileName, Produc
     std::ifstream input;
     if (!beginReading(job, fileName, input)) return false;
     if (loggingOn()) detail = ProductDetail::whole;
+    // A priced copy that this job has just written: its model was built as
+    // it was written.
+    PricedCopyTee* const tee = PricedCopyTee::of(job);
+    if (tee != nullptr && tee->handOver(fileName, detail, config, job.recsIn)) return true;
 
-    std::int32_t system = 0;
-    // A group text met again belongs to a copy already counted.
-    std::unordered_set<std::string> groupTextsSeen;
+    PricedRecordModel model(config, detail, onSystemRead);
     ConfigRecord record;
     // The record is read before the pending error is looked at: after a bad
     // header the reading counts one further record and then stops.
     while (job.readRecord(input, record) && !job.hasError()) {
-        const int type = record.typeCode();
-        if (job.recsIn == 1 && type != 0) {
+        if (job.recsIn == 1 && record.typeCode() != 0) {
             job.reportBadHeader(fileName);
             continue;
         }
-        if (type == 6 && system != 0) {
-            const TextRecord text(record);
-            if (text.tag() == "REP") {
-                const std::string group = text.content();
-                HwmaSystem& owner = config.systemFor(system);
-                owner.setQty(groupTextsSeen.insert(group).second ? groupQuantity(group) : 0);
-                owner.setGroupText(group);
-            }
-        } else if (type == 7) {
-            if (onSystemRead != nullptr && system != 0) (*onSystemRead)(config.systemFor(system));
-            ++system;
-        }
-        config.addRecord(record, system, detail);
+        model.add(record);
     }
     if (!job.hasError()) job.checkReadComplete(input, fileName);
-    if (onSystemRead != nullptr && system != 0 && !job.hasError()) {
-        (*onSystemRead)(config.systemFor(system));
-    }
+    if (!job.hasError()) model.finish();
     return !job.hasError();
 }
 

@@ -1,10 +1,9 @@
 #ifndef ROVEZIZI_MODEL_PRICEDCONFIGURATIONREADER_H
 #define ROVEZIZI_MODEL_PRICEDCONFIGURATIONREADER_H
 
-#include <functional>
-
 #include "job/JobState.h"
 #include "model/HwmaConfig.h"
+#include "model/PricedRecordModel.h"
 
 namespace rovezizi {
 
@@ -22,14 +21,9 @@ namespace rovezizi {
 bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
                              ProductDetail detail = ProductDetail::whole);
 
-// Called with each system once all its records are read, in file order: at
-// the next system record, and at the end of a file read without an error.
-// A handler that then folds the system's products (HwmaSystem::foldProducts)
-// keeps the reading's memory to about one system's products.
-using SystemReadHandler = std::function<void(HwmaSystem&)>;
-
 // readPricedConfiguration with the products kept whole and `onSystemRead`
-// called for each system as it is complete.
+// called for each system as it is complete: at the next system record, and
+// at the end of a file read without an error.
 bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
                              const SystemReadHandler& onSystemRead);
 

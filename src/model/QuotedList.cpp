@@ -6,17 +6,85 @@ namespace {
 
 constexpr char kQuote = '"';
 
+// White space as the key-value texts know it, where an item also ends (a
+// carriage return of a line read without translation included).
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool startsValue(std::string_view text, std::size_t at) {
+    return at == 0 || text[at - 1] == '=' || text[at - 1] == ';';
+}
+
 }  // namespace
 
-QuotedList::QuotedList(std::string_view text, char delimiter)
-    : text_(text), delimiter_(delimiter), quoted_(text.find(kQuote) != std::string_view::npos) {}
+std::size_t quotedValueEnd(std::string_view text, std::size_t open, char delimiter) {
+    const std::size_t size = text.size();
+    std::size_t at = open + 1;
+    for (;;) {
+        at = text.find(kQuote, at);
+        if (at == std::string_view::npos) return std::string_view::npos;
+        if (at + 1 < size && text[at + 1] == kQuote) {
+            at += 2;
+            continue;
+        }
+        break;
+    }
+    const std::size_t end = at + 1;
+    std::size_t next = end;
+    while (next < size && isWhiteSpace(text[next])) ++next;
+    if (next == size) return end;
+    const char c = text[next];
+    return c == ';' || c == '^' || c == delimiter ? end : std::string_view::npos;
+}
 
-std::string_view QuotedList::nextQuoted() {
+std::size_t findOutsideQuotedValues(std::string_view text, std::string_view part) {
+    const std::size_t found = text.find(part);
+    // Most texts hold no double quote before the part: nothing to pass over.
+    if (found == std::string_view::npos ||
+        text.substr(0, found).find(kQuote) == std::string_view::npos) {
+        return found;
+    }
+    for (std::size_t at = 0; at + part.size() <= text.size();) {
+        if (text[at] == kQuote && startsValue(text, at)) {
+            const std::size_t end = quotedValueEnd(text, at, '^');
+            if (end != std::string_view::npos) {
+                at = end;
+                continue;
+            }
+        }
+        if (text.compare(at, part.size(), part) == 0) return at;
+        ++at;
+    }
+    return std::string_view::npos;
+}
+
+std::string_view UnquotedTexts::keep(std::string_view inner) {
+    std::string& text = texts_.emplace_front();
+    text.reserve(inner.size());
+    for (std::size_t at = 0; at < inner.size(); ++at) {
+        text += inner[at];
+        // A pair stands for one quote.
+        if (inner[at] == kQuote && at + 1 < inner.size() && inner[at + 1] == kQuote) ++at;
+    }
+    return text;
+}
+
+QuotedList::QuotedList(std::string_view text, char delimiter, UnquotedTexts& unquoted)
+    : text_(text),
+      delimiter_(delimiter),
+      quoted_(text.find(kQuote) != std::string_view::npos),
+      unquoted_(&unquoted) {}
+
+std::string_view QuotedList::nextQuoted(bool unquote) {
     const std::size_t size = text_.size();
     std::size_t cut = start_;
     bool valueStart = true;
     bool inQuote = false;
-    for (; cut < size; ++cut) {
+    // The first quoted value of the field, [valueBegin, valueEnd).
+    std::size_t valueBegin = std::string_view::npos;
+    std::size_t valueEnd = std::string_view::npos;
+    while (cut < size) {
         const char c = text_[cut];
         if (inQuote) {
             inQuote = c != kQuote;
@@ -24,16 +92,32 @@ std::string_view QuotedList::nextQuoted() {
         } else if (c == delimiter_) {
             break;
         } else if (valueStart && c == kQuote) {
+            const std::size_t end = quotedValueEnd(text_, cut, delimiter_);
+            if (end != std::string_view::npos) {
+                if (valueBegin == std::string_view::npos) {
+                    valueBegin = cut;
+                    valueEnd = end;
+                }
+                cut = end;
+                valueStart = false;
+                continue;
+            }
             inQuote = true;
         } else {
             valueStart = c == '=' || c == ';' || (valueStart && isBlank(c));
         }
+        ++cut;
     }
     std::size_t first = start_;
     std::size_t last = cut;
     start_ = cut == size ? size : cut + 1;
     while (first < last && isBlank(text_[first])) ++first;
     while (last > first && isBlank(text_[last - 1])) --last;
+    if (!unquote) return text_.substr(first, last - first);
+    if (first == valueBegin && last == valueEnd) {
+        const std::string_view inner = text_.substr(first + 1, last - first - 2);
+        return inner.find(kQuote) == std::string_view::npos ? inner : unquoted_->keep(inner);
+    }
     while (first < last && text_[first] == kQuote) ++first;
     while (last > first && text_[last - 1] == kQuote) --last;
     return text_.substr(first, last - first);

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> walked(std::string_view text, char delimiter) {
     std::vector<std::string> fields;
-    QuotedList list(text, delimiter);
+    UnquotedTexts unquoted;
+    QuotedList list(text, delimiter, unquoted);
     for (std::string_view field; list.next(field);) fields.emplace_back(field);
     return fields;
 }
@@ -25,7 +26,8 @@ std::vector<std::string> tokenized(const std::string& text, char delimiter) {
 }
 
 // The walk reads the product and feature texts that PemxToken read before:
-// it must split every one of them into the same fields.
+// it must split every one of them into the same fields, but for quoted
+// values whose inner quotes come in pairs (below).
 TEST(QuotedListTest, GivesTheFieldsOfTheTokenList) {
     const char* const texts[] = {
         "",
@@ -38,7 +40,6 @@ TEST(QuotedListTest, GivesTheFieldsOfTheTokenList) {
         "  a ; b\t;\tc  ",
         "4711-K2B;;S1;H1;L;1;3;R1;W1;120.00;80.00",
         "\"F;1\";2;\"1;2\"",
-        "\"\"\"F\"\"\";2",
         "\"open;never;closed",
         "a\"b;c\"d;e",
         "\" a \";b",
@@ -57,9 +58,36 @@ TEST(QuotedListTest, GivesTheFieldsOfTheTokenList) {
     }
 }
 
+// A quoted value gives back what was written inside its quotes, each pair
+// of quotes one; a quote that breaks the pairs leaves the token rules.
+TEST(QuotedListTest, QuotedValuesComeBackAsWritten) {
+    const struct {
+        const char* text;
+        char delimiter;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"\"\"\"F\"\"\";2", ';', {"\"F\"", "2"}},
+        {"\"1\"\"2;3\";50", ';', {"1\"2;3", "50"}},
+        {"\"\"\"100\"\"\";x", ';', {"\"100\"", "x"}},
+        {"a;\"x=y\";\" b \"", ';', {"a", "x=y", " b "}},
+        {"\"\"\"\"", ';', {"\""}},
+        {"\"\";\"\"\"\"\"\"", ';', {"", "\"\""}},
+        {"\"a\"\"b\"  ;c", ';', {"a\"b", "c"}},
+        {"\"1\"\"2\"!x", '!', {"1\"2", "x"}},
+        // the configurator's own quoting keeps the token rules
+        {"\"\"CF\"\";x", ';', {"CF", "x"}},
+        {"\"a\"b;c", ';', {"a\"b", "c"}},
+        {"\"a\"\"b;c", ';', {"a\"\"b", "c"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(walked(c.text, c.delimiter), c.fields) << c.text;
+    }
+}
+
 TEST(QuotedListTest, FieldsAreViewsIntoTheText) {
     const std::string text = "F1;2;10.00";
-    QuotedList list(text, ';');
+    UnquotedTexts unquoted;
+    QuotedList list(text, ';', unquoted);
     std::string_view field;
     ASSERT_TRUE(list.next(field));
     EXPECT_EQ(field.data(), text.data());

@@ -12,8 +12,19 @@ using LibraryHandle = void*;
 // searched for by the platform's standard order, except that the current
 // folder is never searched on Windows (a library planted among the user's
 // files must not run inside the host). POSIX appends ".so" when the last path
-// component has no ".". Gives null on failure; lastLibraryError() tells why.
+// component has no "."; a name without a directory that the dynamic loader's
+// own search does not find is then looked for in the host program's folder,
+// in the folder of the module that holds this code, and in that folder's
+// subfolder ROVEZIZI (see loadLibraryFor). Gives null on failure;
+// lastLibraryError() tells why.
 LibraryHandle loadLibrary(const char* name);
+
+// loadLibrary as the module file `requesterFile` (a full path) would load
+// `name`: on POSIX its folder and that folder's ROVEZIZI take the place of the
+// calling module's, so that a host program finds the very file that the
+// ROVEZIZI library it loaded will find. The same as loadLibrary on Windows,
+// whose search does not depend on the module that asks.
+LibraryHandle loadLibraryFor(const char* name, const std::string& requesterFile);
 
 // The address of the entry point `name` in `library`, or null.
 void* findSymbol(LibraryHandle library, const char* name);
@@ -31,6 +42,10 @@ std::string loaderMessage();
 // The full file name of the loaded module (library or program) that holds
 // `address`; empty when it cannot be told.
 std::string modulePathOf(const void* address);
+
+// The full file name of the loaded library `library` as the loader opened it
+// (a link is not resolved); empty for null or when it cannot be told.
+std::string libraryFileOf(LibraryHandle library);
 
 }  // namespace rovezizi
 

@@ -5,8 +5,15 @@
 namespace rovezizi {
 namespace {
 
-// Large enough that a job's longest records go out in one write.
+// Large enough that a job's longest records go out in one write, and that a
+// regular file is handed to the system in few calls.
 constexpr std::size_t kBufferSize = 65536;
+
+// A file whose kind cannot be told is treated as one a reader may follow.
+bool isRegularFile(const FileHandle& file) {
+    const Result<FileStatus> status = file.status();
+    return status.ok() && status.value.kind == FileKind::regular;
+}
 
 }  // namespace
 
@@ -15,6 +22,7 @@ constexpr std::size_t kBufferSize = 65536;
 FileOutputBuffer::FileOutputBuffer(FileHandle& file, Mode mode)
     : file_(file),
       translates_(mode == Mode::text && std::strcmp(textLineEnd(), "\n") != 0),
+      writesEachFlush_(!isRegularFile(file)),
       buffer_(kBufferSize) {
     if (!translates_) setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
@@ -86,8 +94,13 @@ std::streamsize FileOutputBuffer::xsputn(const char_type* data, std::streamsize 
     return count;
 }
 
+bool FileOutputBuffer::writeOut() {
+    return writePending();
+}
+
 int FileOutputBuffer::sync() {
-    return writePending() ? 0 : -1;
+    if (writesEachFlush_) return writePending() ? 0 : -1;
+    return failure_.ok() ? 0 : -1;
 }
 
 }  // namespace rovezizi

@@ -122,7 +122,7 @@ TEST_F(FileSystem, TheOutputBufferWritesThePlatformsLineEndsInTextMode) {
         output.put('c');
         output.put('\n');
         output.write("\nd", 2);
-        output.flush();
+        EXPECT_TRUE(buffer.writeOut());
         EXPECT_TRUE(output.good());
         EXPECT_TRUE(buffer.failure().ok());
         ASSERT_TRUE(file.close().ok());
@@ -130,17 +130,23 @@ TEST_F(FileSystem, TheOutputBufferWritesThePlatformsLineEndsInTextMode) {
     }
 }
 
-TEST_F(FileSystem, TheOutputBufferHoldsBytesUntilFlushedAndCarriesLargeWrites) {
+// A regular file is handed to the system in blocks: a flush after a line
+// leaves the bytes gathered; a full buffer and writeOut() write them.
+TEST_F(FileSystem, TheOutputBufferWritesARegularFileInBlocksAndCarriesLargeWrites) {
     FileHandle file = created("out.txt");
     FileOutputBuffer buffer(file, FileOutputBuffer::Mode::binary);
     std::ostream output(&buffer);
-    output << "held";
-    EXPECT_EQ(test::readFile("out.txt"), "");
+    output << "held\n";
     output.flush();
-    EXPECT_EQ(test::readFile("out.txt"), "held");
+    EXPECT_TRUE(output.good());
+    EXPECT_EQ(test::readFile("out.txt"), "");
+    EXPECT_TRUE(buffer.writeOut());
+    EXPECT_EQ(test::readFile("out.txt"), "held\n");
     const std::string large(200000, 'z');
     output << large;
     output.flush();
+    // three full blocks of 64 KiB are written, the rest stays gathered
+    EXPECT_EQ(test::readFile("out.txt").size(), 5u + 3u * 65536u);
     // single bytes past the end of the gathering room, then a write across it
     std::string bytes;
     for (int i = 0; i < 70000; ++i) {
@@ -149,10 +155,10 @@ TEST_F(FileSystem, TheOutputBufferHoldsBytesUntilFlushedAndCarriesLargeWrites) {
     }
     output.write(large.data(), 60000);
     bytes.append(large, 0, 60000);
-    output.flush();
+    EXPECT_TRUE(buffer.writeOut());
     EXPECT_TRUE(output.good());
     ASSERT_TRUE(file.close().ok());
-    EXPECT_EQ(test::readFile("out.txt"), "held" + large + bytes);
+    EXPECT_EQ(test::readFile("out.txt"), "held\n" + large + bytes);
 }
 
 }  // namespace

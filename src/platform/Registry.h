@@ -15,7 +15,8 @@ enum class RegistryRoot { CurrentUser };
 //
 // Windows: the real registry. Elsewhere: a registry export file in the .reg
 // format, named by ROVEZIZI_REGISTRY, else $XDG_CONFIG_HOME/rovezizi/registry.reg,
-// else $HOME/.config/rovezizi/registry.reg. Only a regular file of at most
+// else $HOME/.config/rovezizi/registry.reg, in UTF-8 (or single bytes) or in
+// UTF-16 with a byte order mark, as Windows exports it. Only a regular file of at most
 // 1 MiB is read; anything else there (larger, a FIFO, a device) reads as no
 // file, so that no job waits on it or fills the memory with it.
 std::string readRegistryString(RegistryRoot root, const std::string& subkey,

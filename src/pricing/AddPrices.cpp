@@ -10,6 +10,7 @@
 #include "job/JobFrame.h"
 #include "job/JobOutput.h"
 #include "pricing/AddJobRules.h"
+#include "pricing/CurrencyText.h"
 #include "pricing/KeptMachine.h"
 #include "pricing/ProductPricing.h"
 #include "records/ConfigRecord.h"
@@ -26,14 +27,13 @@ constexpr JobLogTexts kAddTexts = {
 
 // The country's currency conventions as the text of the currency record. The
 // values stay empty when the pricing library could not tell them.
-std::string currencyText(JobState& job, const PricingContext& context) {
+std::string askedCurrencyText(JobState& job, const PricingContext& context) {
     char currency[kCurrencySymbolSize];
     char thousand[kThousandSeparatorSize];
     char decimal[kDecimalSeparatorSize];
     PriceService::getCurrencyData(job, context.country.c_str(), context.language.c_str(), currency,
                                   thousand, decimal);
-    return std::string("currency=") + currency + "^thousend=" + thousand + "^decimal=" + decimal +
-           "^";
+    return currencyText(currency, thousand, decimal);
 }
 
 // One copy of a configuration report file with prices added.
@@ -57,11 +57,14 @@ public:
                 return write(output, line);
             }
             case AddAction::addCurrency: {
-                const TextRecord currency(currencyText(job_, context_), "EMA");
+                const TextRecord currency(askedCurrencyText(job_, context_), "EMA");
                 const bool wroteLine = write(output, line);
                 return write(output, std::string_view(currency.text(), currency.length())) &&
                        wroteLine;
             }
+            case AddAction::dropCurrency:
+                context_.pricedBefore = true;
+                return true;
             case AddAction::priceProduct: {
                 const Result<PricedProduct> product =
                     pricer_.price(job_, prices_, record, context_);

@@ -20,32 +20,43 @@ constexpr std::string_view kRecordHead = "060000001EMA";
 constexpr std::size_t kLengthColumn = 2;
 constexpr std::size_t kLengthWidth = 4;
 
-// The most a feature's text takes besides its name and price: "^feature=",
-// two quotes around each of the two, two ";" and the quantity's digits.
+// A feature's text besides its name and price: "^feature=", two ";" and
+// the quantity's digits at most.
 constexpr std::string_view kFeatureHead = "^feature=";
 constexpr std::size_t kQuantityDigits = 10;
-constexpr std::size_t kFeatureTextRoom = kFeatureHead.size() + 4 + 2 + kQuantityDigits;
+constexpr std::size_t kFeatureTextRoom = kFeatureHead.size() + 2 + kQuantityDigits;
 
 char* put(char* at, std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
+    // An empty view may have no characters at all to copy from.
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
     return at + text.size();
 }
 
-// Writes `value` as appendListField appends it.
-char* putListField(char* at, std::string_view value) {
-    if (!isQuotedInList(value)) return put(at, value);
-    *at++ = '"';
-    at = put(at, value);
-    *at++ = '"';
-    return at;
-}
+// A feature as the item rule (takeFeatureItem) takes a machine entry's
+// price into it: as the pricing library's answer.
+struct Answered {
+    PricedProductText::Feature& feature;
+    std::uint32_t qty() const { return feature.qty(); }
+    void setQty(std::uint32_t qty) { feature.setQty(qty); }
+    void setHwma(std::string_view price) { feature.takeAnswer(price); }
+};
 
 }  // namespace
 
 void PricedProductText::Feature::setHwma(std::string_view text) {
-    ownsHwma_ = !isNormalAmount(text);
+    keepPrice(text, isNormalAmount(text), normalizeAmount);
+}
+
+void PricedProductText::Feature::takeAnswer(std::string_view text) {
+    answered_ = true;
+    keepPrice(text, isNormalPriceAnswer(text), normalizePriceAnswer);
+}
+
+void PricedProductText::Feature::keepPrice(std::string_view text, bool normal,
+                                           std::string (*normalize)(const std::string&)) {
+    ownsHwma_ = !normal;
     if (ownsHwma_) {
-        normalized_ = normalizeAmount(std::string(text));
+        normalized_ = normalize(std::string(text));
     } else {
         given_ = text;
     }
@@ -55,22 +66,34 @@ void PricedProductText::read(std::string_view text) {
     product_ = HwmaProduct();
     features_.clear();
     byName_.clear();
-    if (product_.parseProductFields(text)) takeFeatureItems(*this, text);
+    unquoted_.clear();
+    if (product_.parseProductFields(text)) takeFeatureItems(*this, text, unquoted_);
+    listedFeatures_ = features_.size();
 }
 
 void PricedProductText::setProductPrices(const std::string& hwma, const std::string& wsu) {
-    product_.hwma = normalizeAmount(hwma);
-    product_.wsu = normalizeAmount(wsu);
+    product_.hwma = normalizePriceAnswer(hwma);
+    product_.wsu = normalizePriceAnswer(wsu);
 }
 
-void PricedProductText::addFeaturePrices(const KeptMachine& machine, std::string_view prices) {
+void PricedProductText::addFeaturePrices(const KeptMachine& machine, std::string_view prices,
+                                         FeatureQuantities quantities) {
     const std::vector<KeptMachine::Entry>& entries = machine.entries();
-    QuotedList tokens(prices, '!');
+    QuotedList tokens(prices, '!', unquoted_);
     std::string_view price;
     for (std::size_t j = 1; tokens.next(price); ++j) {
         if (price.empty() || j > entries.size()) continue;
         const KeptMachine::Entry& entry = entries[j - 1];
-        takeFeatureItem(featureFor(entry.code), entry.quantity, price);
+        Feature& feature = featureFor(entry.code);
+        const bool listed = static_cast<std::size_t>(&feature - features_.data()) < listedFeatures_;
+        if (quantities == FeatureQuantities::listedKept && listed) {
+            // The listed quantity already holds the machine's; the price
+            // is the first the machine's entries bring, as it was.
+            if (!feature.answered()) feature.takeAnswer(price);
+        } else {
+            Answered answered{feature};
+            takeFeatureItem(answered, entry.quantity, price);
+        }
     }
 }
 
@@ -90,7 +113,7 @@ std::string_view PricedProductText::record(const KeptMachine& machine) {
     // The features in one pass into room made for the longest they can be.
     std::size_t room = 1;
     for (const Feature& feature : features_) {
-        room += kFeatureTextRoom + feature.name().size() + feature.hwma().size();
+        room += kFeatureTextRoom + listFieldSize(feature.name()) + listFieldSize(feature.hwma());
     }
     const std::size_t start = record_.size();
     record_.resize(start + room);

@@ -10,6 +10,7 @@
 #include "ConfigFixture.h"
 #include "RecordText.h"
 #include "model/HwmaProduct.h"
+#include "model/ListField.h"
 #include "model/MoneyAmount.h"
 #include "model/QuotedList.h"
 #include "records/TextRecord.h"
@@ -34,11 +35,12 @@ std::string modelRecord(std::string_view text, const KeptMachine& machine, const
     HwmaProduct product;
     product.parseProductText(text);
     if (answers.hwma != nullptr) {
-        product.hwma = normalizeAmount(answers.hwma);
-        product.wsu = normalizeAmount(answers.wsu);
+        product.hwma = normalizePriceAnswer(answers.hwma);
+        product.wsu = normalizePriceAnswer(answers.wsu);
     }
     if (answers.featurePrices != nullptr) {
-        QuotedList tokens(answers.featurePrices, '!');
+        UnquotedTexts unquoted;
+        QuotedList tokens(answers.featurePrices, '!', unquoted);
         std::string_view price;
         for (std::size_t j = 1; tokens.next(price); ++j) {
             if (price.empty() || j > machine.entries().size()) continue;
@@ -47,7 +49,7 @@ std::string modelRecord(std::string_view text, const KeptMachine& machine, const
             if (feature.qty() != 0) {
                 feature.setQty(feature.qty() + entry.quantity);
             } else {
-                feature.setHwma(std::string(price));
+                feature.setHwma(normalizePriceAnswer(std::string(price)));
                 feature.setQty(entry.quantity);
             }
         }
@@ -159,6 +161,74 @@ TEST(PricedProductText, GivesTheProductModelsRecordForEveryShapeOfProduct) {
         EXPECT_EQ(pricedRecord(priced, c.text, c.machine, c.answers),
                   modelRecord(c.text, c.machine, c.answers))
             << c.what;
+    }
+}
+
+// A feature price token that the "!" split gives back as `price`, whatever
+// it holds.
+std::string tokenOf(const std::string& price) {
+    std::string token = "\"";
+    for (const char c : price) token += c == '"' ? std::string(2, c) : std::string(1, c);
+    return token + "\"";
+}
+
+// Every price the add job stores comes back equal when the priced record is
+// read, and when the product read writes its text again and reads it.
+TEST(PricedProductText, EveryPriceReadsBackAsStored) {
+    const char* const prices[] = {
+        "1\"2;3",
+        "\"100\";x",
+        "x=y",
+        "a|b",
+        " lead",
+        "trail ",
+        "\tx\v\f",
+        "^",
+        "\"\"CF\"\"",
+        "\"",
+        ";",
+        "=",
+        "feature=F;1;2",
+        "product=x^",
+        "a^feature=Z;9;9^",
+        "1.450,00Y",
+        "2,50M",
+        "1'234,50A",
+        "NF",
+        "",
+        "\"a\"b",
+        "\" \"",
+        "!",
+        "x\"",
+    };
+    const KeptMachine machine = machineOf("4711", "K2B", {{"F1", 2}});
+    PricedProductText priced;
+    for (const char* price : prices) {
+        SCOPED_TRACE(std::string("'") + price + "'");
+        const std::string text =
+            "product=4711-K2B;;;;;;3;HW3;WS1;;^feature=F9;1;" + listField(price) + "^";
+        priced.read(text);
+        priced.setProductPrices(price, std::string("w") + price);
+        const std::string answer = tokenOf(price) + "!";
+        priced.addFeaturePrices(machine, answer);
+        const std::string record(priced.record(machine));
+        const std::string stored = priced.product().hwma;
+        const std::string listed(priced.featureFor("F9").hwma());
+        const std::string storedFeature(priced.featureFor("F1").hwma());
+
+        HwmaProduct read;
+        read.parseProductText(TextRecord::contentViewOf(test::recordOf(record)));
+        EXPECT_EQ(read.hwma, stored);
+        EXPECT_EQ(read.wsu, priced.product().wsu);
+        EXPECT_EQ(read.featureFor("F9").hwma(), listed);
+        // an empty token prices nothing
+        ASSERT_EQ(read.features().size(), *price == '\0' ? 1u : 2u) << record;
+        EXPECT_EQ(read.featureFor("F1").hwma(), storedFeature);
+        EXPECT_EQ(read.featureFor("F1").qty(), *price == '\0' ? 0u : 2u);
+
+        HwmaProduct again;
+        again.parseProductText(read.productText());
+        EXPECT_EQ(again.productText(), read.productText());
     }
 }
 

@@ -35,7 +35,10 @@ Result<PricedProduct> ProductPricer::price(JobState& job, PriceService& prices,
         machine.featureList().c_str(), product.desiredHwma.c_str(), hwmaPrice, kHwmaPriceSize);
     if (featureResult != 0) {
         priced = true;
-        text_.addFeaturePrices(machine, hwmaPrice);
+        text_.addFeaturePrices(machine, hwmaPrice,
+                               context.pricedBefore
+                                   ? PricedProductText::FeatureQuantities::listedKept
+                                   : PricedProductText::FeatureQuantities::entriesAdded);
     }
     return {{text_.record(machine), priced}, Status()};
 }

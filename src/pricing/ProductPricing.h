@@ -23,6 +23,9 @@ struct PricingContext {
     // The last type 08 product record met while pricing was off; at first an
     // empty one with no entries.
     KeptMachine keptMachine;
+    // The file was priced before (AddJobRules::pricedBefore): the features
+    // its product texts list already hold the machine's quantities.
+    bool pricedBefore = false;
 };
 
 // A product text record in its priced form, and whether either price call

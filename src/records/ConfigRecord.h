@@ -44,6 +44,10 @@ public:
     // The zero-terminated `text`; a null `text` gives the empty record.
     void assignText(const char* text);
 
+    // Every character of `line` (zero bytes included), as readLine stores a
+    // line read.
+    void assignLine(std::string_view line) { text_.assign(line.data(), line.size()); }
+
     // As assignCounted, then every position from the end of the copied text
     // up to `length` becomes `fill`: `text` cut or filled to `length`.
     void assignPadded(std::size_t length, const char* text, char fill = ' ');

@@ -1,6 +1,7 @@
 # Runs the rovezizi host program on copies of the examples, as a person
 # would, and checks what it prints, its exit status and the files it writes.
-# Variables: PROGRAM (the host), EMULATOR (empty natively), EXAMPLES, WORK.
+# Variables: PROGRAM (the host), EMULATOR (empty natively), EXAMPLES, WORK,
+# VERSION (the project's).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${EXAMPLES}/ DESTINATION ${WORK})
@@ -31,11 +32,13 @@ host(0 "eligible for maintenance prices \\(1\\)" check single-system.rpt)
 host(0 "not eligible for maintenance prices \\(0\\)" check upgrade.rpt)
 host(0 "not eligible for maintenance prices \\(0\\)" check order.rpt)
 # The check says which rule gave its answer, without the log.
-host(0 "^single-system.rpt: eligible for maintenance prices \\(1\\): product texts of one system\n$"
+# The pricing library that the jobs would call, by its full name.
+set(pricing_line "pricing library: (/|[A-Z]:\\\\)[^\n]*HWMA_XQR_APIS\\.(so|dll)\n")
+host(0 "^single-system.rpt: eligible for maintenance prices \\(1\\): product texts of one system\n${pricing_line}$"
     check single-system.rpt)
 host(0 "^upgrade.rpt: not eligible for maintenance prices \\(0\\): a section of upgrade kind 2"
     check upgrade.rpt)
-host(0 "^order.rpt: not eligible for maintenance prices \\(0\\): product texts of 2 systems: in system 1 and in system 2\n$"
+host(0 "^order.rpt: not eligible for maintenance prices \\(0\\): product texts of 2 systems: in system 1 and in system 2\n${pricing_line}$"
     check order.rpt)
 # The demo's one-system order: the check applies to it, and it prices.
 host(0 "^storage-order.rpt: eligible for maintenance prices \\(1\\)" check storage-order.rpt)
@@ -45,11 +48,39 @@ expect_in(storage-priced.txt "0022     Maintenance service, 4 years             
 expect_in(storage-priced.txt "            Extended HWMA                         3.360,00 EUR")
 host(0 "\n  check: 0 \\(not eligible for maintenance prices\\): product texts of 2 systems"
     inspect order.rpt)
+
+# Pricing a priced order again, in place, changes nothing: the quote shows
+# the order's worth, not its features twice.
+host(0 "2 products priced; priced copy written to once.rpt" add order.rpt once.rpt)
+file(COPY_FILE ${WORK}/once.rpt ${WORK}/twice.rpt)
+host(0 "2 products priced; priced copy written to twice.rpt" add twice.rpt)
+file(READ ${WORK}/once.rpt once)
+file(READ ${WORK}/twice.rpt twice)
+if(NOT once STREQUAL twice)
+    message(FATAL_ERROR "pricing once.rpt again changed it:\n${twice}")
+endif()
+host(0 "2 systems priced" update quote.txt twice.rpt twice-quote.txt)
+expect_in(twice-quote.txt "            Extended HWMA                        11.060,00 EUR")
+
+# Prices in the country's notation, with unit letters, count in full.
+file(READ ${WORK}/prices.csv catalogue)
+string(REPLACE ",1450.00Y," ",\"1.450,00Y\"," catalogue "${catalogue}")
+string(REPLACE ",10M" ",\"2,50M\"" catalogue "${catalogue}")
+file(WRITE ${WORK}/notation.csv "${catalogue}")
+set(ENV{HWMA_XQR_PRICES} notation.csv)
+host(0 "2 systems priced" price quote.txt order.rpt notation-quote.txt)
+unset(ENV{HWMA_XQR_PRICES})
+expect_in(notation-quote.txt "0021     Maintenance service, 3 years             3.620,00   OTC")
 host(1 "rovezizi: File 'quote.txt' does not have the expected header!" check quote.txt)
 host(1 "rovezizi: Unable to open file missing.rpt" check missing.rpt)
 host(2 "usage: rovezizi" check)
 host(2 "usage: rovezizi" frobnicate order.rpt)
 host(0 "rovezizi [0-9]+\\.[0-9]+\\.[0-9]+" --version)
+# The library the program loaded, with the version its file carries, and the
+# pricing library.
+string(REPLACE "." "\\." version "${VERSION}")
+host(0 "^rovezizi ${version}\nROVEZIZI library: [^\n]*ROVEZIZI\\.(so|dll), version ${version}\n${pricing_line}$"
+    --version)
 
 # Options wherever they stand; every usage error names what was wrong on one
 # line before the usage block.

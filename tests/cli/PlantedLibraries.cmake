@@ -55,7 +55,7 @@ endif()
 set(planted ${WORK}/planted)
 file(MAKE_DIRECTORY ${planted})
 file(COPY ${BUILD}/bin/ROVEZIZI.so ${BUILD}/bin/HWMA_XQR_APIS.so ${BUILD}/bin/prices.csv
-    ${EXAMPLES}/order.rpt DESTINATION ${planted})
+    ${EXAMPLES}/order.rpt DESTINATION ${planted} FOLLOW_SYMLINK_CHAIN)
 
 # run(program expected_status expected_output args...) in the planted folder.
 function(run program expected_status expected_output)
@@ -78,15 +78,17 @@ string(CONCAT no_pricing "rovezizi: Unable to load DLL 'HWMA_XQR_APIS'! GetLastE
 # The build's program, copied alone, then with ROVEZIZI beside it.
 file(MAKE_DIRECTORY ${WORK}/alone ${WORK}/pair)
 file(COPY ${BUILD}/bin/rovezizi DESTINATION ${WORK}/alone)
-file(COPY ${BUILD}/bin/rovezizi ${BUILD}/bin/ROVEZIZI.so DESTINATION ${WORK}/pair)
+file(COPY ${BUILD}/bin/rovezizi ${BUILD}/bin/ROVEZIZI.so DESTINATION ${WORK}/pair
+    FOLLOW_SYMLINK_CHAIN)
 run(${WORK}/alone/rovezizi 2 "${no_rovezizi}" check order.rpt)
 run(${WORK}/pair/rovezizi 1 "${no_pricing}" add order.rpt priced.rpt)
 
 # The installed program, without each library in turn.
 set(lib ${WORK}/prefix/lib)
 run(${WORK}/prefix/bin/rovezizi 0 "2 products priced" add order.rpt priced.rpt)
-file(RENAME ${lib}/HWMA_XQR_APIS.so ${WORK}/HWMA_XQR_APIS.so)
+file(RENAME ${lib}/ROVEZIZI/HWMA_XQR_APIS.so ${WORK}/HWMA_XQR_APIS.so)
 run(${WORK}/prefix/bin/rovezizi 1 "${no_pricing}" add order.rpt priced.rpt)
-file(RENAME ${lib}/ROVEZIZI.so ${WORK}/ROVEZIZI.so)
+file(GLOB installed_libraries ${lib}/*ROVEZIZI.so*)
+file(REMOVE ${installed_libraries})
 run(${WORK}/prefix/bin/rovezizi 2 "${no_rovezizi}" check order.rpt)
 message(STATUS "${checked} ELF files checked; the planted libraries were never loaded")

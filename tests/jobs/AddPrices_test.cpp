@@ -165,16 +165,57 @@ TEST_F(AddPrices, CopiesAFileWithoutProductsAndWithoutClassificationUnchanged) {
     EXPECT_TRUE(script.calls().empty());
 }
 
-TEST_F(AddPrices, RepricingItsOwnOutputAddsToIt) {
-    script.setDefaultProduct({1, "100", "50"});
-    script.setDefaultFeature({1, "7.00!3.00!"});
+// Pricing a priced file again: one currency record, the listed quantities
+// kept, every price asked afresh.
+TEST_F(AddPrices, RepricingItsOwnOutputChangesOnlyThePrices) {
+    script.pushProduct({1, "100", "50"});
+    script.pushFeature({1, "7.00!3.00!"});
     EXPECT_EQ(run(orderWith(pricedMachine())), 1);
+    script.setCurrency({1, "CHF", "'", "."});
+    script.pushProduct({1, "110", "55"});
+    script.pushFeature({1, "7.70!3.30!"});
     Pemx_HWMA again;
     EXPECT_EQ(again.addHWMA_Prices("priced.rpt", "twice.rpt"), 1) << again.errorText();
+    std::vector<std::string> expected = pricedLines();
+    expected[2] = textLine("EMA", "currency=CHF^thousend='^decimal=.^");
+    expected[6] = textLine("EMA",
+                           "product=4711-K2B;CF;5309-M14-0021;;L;1;3;HW3;WS1;110;55"
+                           "^feature=F1;2;7.70^feature=F2;1;3.30^");
     const std::string twice = readTextFile("twice.rpt");
-    const std::string currency = textLine("EMA", "currency=EUR^thousend=.^decimal=,^") + "\n";
-    EXPECT_NE(twice.find(currency + currency), std::string::npos);
-    EXPECT_NE(twice.find("^feature=F1;4;7.00^feature=F2;2;3.00^"), std::string::npos) << twice;
+    EXPECT_EQ(twice, fileOf(expected));
+
+    // A file priced before this rule, with two currency records, gets one.
+    std::vector<std::string> doubled = pricedLines();
+    doubled.insert(doubled.begin() + 2, doubled[2]);
+    writeFile("doubled.rpt", fileOf(doubled));
+    script.pushProduct({1, "110", "55"});
+    script.pushFeature({1, "7.70!3.30!"});
+    Pemx_HWMA third;
+    EXPECT_EQ(third.addHWMA_Prices("doubled.rpt", "thrice.rpt"), 1) << third.errorText();
+    EXPECT_EQ(readTextFile("thrice.rpt"), twice);
+}
+
+// Without a currency record after the classification record the file is the
+// configurator's: a feature its product text lists adds the machine's
+// quantity, also when the text came from an earlier pricing.
+TEST_F(AddPrices, AFileWithoutCurrencyRecordAddsTheMachinesQuantities) {
+    script.setDefaultProduct({1, "100", "50"});
+    script.setDefaultFeature({1, "7.00!3.00!"});
+    const std::string pricedText =
+        "product=4711-K2B;CF;5309-M14-0021;;L;1;3;HW3;WS1;100;50^feature=F1;2;7.00^";
+    std::vector<std::string> lines = orderWith(pricedMachine(pricedText));
+    lines.insert(lines.begin() + 1, textLine("EMA", "currency=EUR^thousend=.^decimal=,^"));
+    for (const bool classified : {true, false}) {
+        // a currency record that does not follow the classification record,
+        // or a file without a classification record, is no sign of pricing
+        std::vector<std::string> order = lines;
+        if (!classified) order.erase(order.begin() + 2);
+        EXPECT_EQ(run(order), 1) << error;
+        EXPECT_NE(
+            readTextFile("priced.rpt").find("WS1;100;50^feature=F1;4;7.00^feature=F2;1;3.00^\n"),
+            std::string::npos)
+            << readTextFile("priced.rpt");
+    }
 }
 
 TEST_F(AddPrices, TerminatesAnswersThatFillTheirBuffers) {
@@ -261,14 +302,20 @@ TEST_F(AddPrices, FailsWithTheTextOfTheFailure) {
     EXPECT_EQ(missing.errorText(), "Unable to open file missing.rpt");
 }
 
+// The temporary file stays as written so far: every record before the one
+// that failed, though a regular file is written in blocks.
 TEST_F(AddPrices, KeepsTheTemporaryFileOfAFailedJob) {
     script.setCurrency({-1, "", "", ""});
-    const std::string original = fileOf(orderWith(pricedMachine()));
+    const std::vector<std::string> lines = orderWith(pricedMachine());
+    const std::string original = fileOf(lines);
     writeFile("order.rpt", original);
     Pemx_HWMA pricing;
     EXPECT_EQ(pricing.addHWMA_Prices("order.rpt", nullptr), -1);
     EXPECT_EQ(readFile("order.rpt"), original);
-    EXPECT_TRUE(fileExists("order.$$$"));
+    // the header, the classification and the currency record the failed
+    // call gave
+    EXPECT_EQ(readTextFile("order.$$$"),
+              fileOf({lines[0], lines[1], textLine("EMA", "currency=^thousend=^decimal=^")}));
 }
 
 TEST_F(AddPrices, AFailedWriteIsAFailure) {

@@ -5,7 +5,6 @@
 #include "ScriptedPricing.h"
 #include "TestSupport.h"
 #include "api/Pemx_HWMA.h"
-#include "model/ListField.h"
 
 namespace rovezizi {
 namespace {
@@ -62,22 +61,50 @@ TEST_F(PriceAndUpdate, PricesTheConfigurationBesideItAndUpdatesTheQuote) {
     EXPECT_NE(last, std::string::npos);
 }
 
-// A price holding "^" (the item delimiter) is carried in quotes, so that the
-// WSU price after it still counts; a negative total is written as an amount,
-// with "OTC" and its currency.
-TEST_F(PriceAndUpdate, OddPricesComeThroughWhole) {
+// The line of `text` that holds `part`; empty when there is none.
+std::string lineWith(const std::string& text, const std::string& part) {
+    const std::size_t at = text.find(part);
+    if (at == std::string::npos) return std::string();
+    const std::size_t begin = text.rfind('\n', at) + 1;
+    return text.substr(begin, text.find('\n', at) - begin);
+}
+
+// Each price the pricing library gives is stored so that it comes back as
+// given: in plain notation whatever the country's notation and unit letter,
+// a price holding quotes, delimiters, "=" or "|" in quotes, so that the WSU
+// price after it still counts. The quote's amount is 2 years of HWMA and 1
+// of WSU; a negative total is written as an amount, with "OTC" and its
+// currency.
+TEST_F(PriceAndUpdate, PricesComeThroughWhole) {
     struct Case {
         const char* hwma;
         const char* wsu;
-        const char* featureLine;
-        const char* extendedLine;
+        const char* stored;  // the product text's HWMA and WSU fields
+        const char* amount;
     } cases[] = {
-        {"1450^x=1", "320", "0021     Maintenance service                  3.220,00   OTC",
-         "            Extended HWMA                    3.220,00 EUR"},
-        {"-50", "0", "0021     Maintenance service                   -100,00   OTC",
-         "            Extended HWMA                     -100,00 EUR"},
+        {"1450^x=1", "320", "\"1450^x=1\";320", "3.220,00"},
+        {"-50", "0", "-50;0", "-100,00"},
+        // the country's notations, with and without unit letters
+        {"1.450,00Y", "320,00", "1450.00Y;320.00", "3.220,00"},
+        {"1'450,00", "320", "1450.00;320", "3.220,00"},
+        {"1 450,00", "320", "1450.00;320", "3.220,00"},
+        {"1\xC2\xA0"
+         "450,00A",
+         "320", "1450.00A;320", "3.220,00"},
+        {"1'234,50A", "0", "1234.50A;0", "2.469,00"},
+        {"2,50M", "1.234.567", "2.50M;1234567", "1.234.627,00"},
+        {"12.345,6m", "0", "12345.6m;0", "296.294,40"},
+        // one mark before three digits tells nothing: read as today
+        {"1.450Y", "0", "1.450Y;0", "2,90"},
+        {"1,450", "0", "1.450;0", "2,90"},
+        // prices that need quotes
+        {"1\"2;3", "50", "\"1\"\"2;3\";50", "52,00"},
+        {"\"100\";x", "50", "\"\"\"100\"\";x\";50", "50,00"},
+        {"x=y", "50", "\"x=y\";50", "50,00"},
+        {"7|5", "50", "\"7|5\";50", "64,00"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.hwma);
         script.setDefaultProduct({1, c.hwma, c.wsu});
         writeFile("quote.txt", quote());
         writeFile("order.rpt", order());
@@ -85,14 +112,15 @@ TEST_F(PriceAndUpdate, OddPricesComeThroughWhole) {
         EXPECT_EQ(pricing.updateWithHWMA_Prices("quote.txt", "order.rpt", "out.txt"), 1)
             << pricing.errorText();
         const std::string written = readTextFile("out.txt");
-        EXPECT_NE(written.find(std::string("\n") + c.featureLine + "\n"), std::string::npos)
+        EXPECT_NE(lineWith(written, "0021     Maintenance service")
+                      .find(std::string(" ") + c.amount + "   OTC"),
+                  std::string::npos)
             << written;
-        EXPECT_NE(written.find(std::string("\n") + c.extendedLine + "\n"), std::string::npos)
+        EXPECT_NE(lineWith(written, "Extended HWMA").find(std::string(" ") + c.amount + " EUR"),
+                  std::string::npos)
             << written;
         const std::string priced = readTextFile("order.rpt$$$");
-        EXPECT_NE(priced.find(std::string(";") + listField(c.hwma) + ";" + c.wsu),
-                  std::string::npos)
-            << priced;
+        EXPECT_NE(priced.find(std::string(";WS1;") + c.stored + "\n"), std::string::npos) << priced;
     }
 }
 

@@ -4,8 +4,15 @@
 # import tables and their version resources; an MSVC-style host links the
 # shipped import library, and one made from the shipped .def file; the
 # package's error table is the README's.
+# The package's documents link only to what it holds; the checksums file
+# checks; the debug zip holds the debug information that the shipped files
+# name and that traces an export's address to its source; the version macros
+# of the shipped header are the version resources'; the example host builds
+# against the package with its CMake project and runs.
 # Variables: DIST (scripts/dist), BUILD (this build folder), WORK, EMULATOR,
-# PACKAGE (the package's name), OBJDUMP, BINARIES_CHECK (WindowsBinaries.cmake),
+# PACKAGE (the package's name), OBJDUMP, ADDR2LINE, TOOLCHAIN (the build's
+# toolchain file), DOCUMENTS_CHECK (ShippedDocuments.cmake), BINARIES_CHECK
+# (WindowsBinaries.cmake),
 # VERSION_CHECK (the configurator host, which reads version resources),
 # README (the project's README.md), MSVC_HOST (MsvcStyleHost.cmake) and
 # MSVC_HOST_ARGUMENTS (its variables but the library, BIN and WORK).
@@ -13,14 +20,7 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/run)
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output
-        ERROR_VARIABLE error)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGN}: exit status ${status}\n${output}${error}")
-    endif()
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/RunCommand.cmake)
 
 run(sh ${DIST} --output ${WORK} ${BUILD})
 set(zip ${WORK}/${PACKAGE}.zip)
@@ -37,10 +37,11 @@ set(required bin/ROVEZIZI.dll bin/HWMA_XQR_APIS.dll bin/prices.csv bin/rovezizi.
     lib/cmake/ROVEZIZI/ROVEZIZITargets.cmake
     examples/order.rpt examples/quote.txt examples/prices.csv
     examples/storage-order.rpt examples/storage-quote.txt
-    README-integrators.md demo.cmd)
+    lib/pkgconfig/ROVEZIZI.pc examples/host/host.c examples/host/CMakeLists.txt
+    README-integrators.md CHANGELOG.md demo.cmd)
 # The documents: what an integrator needs, and nothing for the developers.
 set(documents doc/errors.md doc/formats.md doc/integration.md doc/logging.md
-    doc/price-catalogue.md doc/report.md doc/report.schema.json)
+    doc/price-catalogue.md doc/pricing-library.md doc/report.md doc/report.schema.json)
 list(APPEND required ${documents})
 foreach(entry IN LISTS required)
     if(NOT "${PACKAGE}/${entry}" IN_LIST entries)
@@ -64,6 +65,85 @@ endforeach()
 
 run(unzip -q ${zip} -d ${WORK}/unpacked)
 set(package ${WORK}/unpacked/${PACKAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${package} -P ${DOCUMENTS_CHECK}
+    RESULT_VARIABLE status ERROR_VARIABLE error)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the package's documents: ${error}")
+endif()
+
+# The checksums of every zip made, as sha256sum checks them.
+execute_process(COMMAND sha256sum -c SHA256SUMS WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT status EQUAL 0 OR NOT output MATCHES "${PACKAGE}\\.zip: OK"
+        OR NOT output MATCHES "${PACKAGE}-debug\\.zip: OK")
+    message(FATAL_ERROR "SHA256SUMS beside the zips: ${output}${error}")
+endif()
+
+# The debug information: one file per shipped binary, named by its debug
+# link, and an export's address of the shipped DLL read as a line of source.
+run(unzip -q ${WORK}/${PACKAGE}-debug.zip -d ${WORK}/unpacked)
+set(debug ${WORK}/unpacked/${PACKAGE}-debug/bin)
+foreach(binary ROVEZIZI.dll HWMA_XQR_APIS.dll rovezizi.exe)
+    run(${OBJDUMP} -h ${package}/bin/${binary})
+    string(REPLACE "." "\\." name "${binary}")
+    file(STRINGS ${package}/bin/${binary} link REGEX "^${name}\\.debug$")
+    if(NOT output MATCHES "\\.gnu_debuglink" OR NOT link OR NOT EXISTS ${debug}/${binary}.debug)
+        message(FATAL_ERROR "${binary}: no debug link to ${binary}.debug in the debug zip\n${output}")
+    endif()
+endforeach()
+run(${OBJDUMP} -p ${package}/bin/ROVEZIZI.dll)
+if(NOT output MATCHES "ImageBase[ \t]+([0-9a-fA-F]+)")
+    message(FATAL_ERROR "ROVEZIZI.dll: no image base in\n${output}")
+endif()
+set(image_base ${CMAKE_MATCH_1})
+if(NOT output MATCHES "\\[ *0\\] \\+base\\[ *1\\] ([0-9a-fA-F]+) Export RVA")
+    message(FATAL_ERROR "ROVEZIZI.dll: no address of ordinal 1 in\n${output}")
+endif()
+math(EXPR address "0x${image_base} + 0x${CMAKE_MATCH_1}" OUTPUT_FORMAT HEXADECIMAL)
+run(${ADDR2LINE} -f -e ${debug}/ROVEZIZI.dll.debug ${address})
+if(NOT output MATCHES "addHWMA_Prices[^\n]*\n[^\n]*ROVEZIZI\\.cpp:[0-9]+")
+    message(FATAL_ERROR "address ${address} of addHWMA_Prices in ROVEZIZI.dll.debug: ${output}")
+endif()
+
+# The host program names the library it loaded with its version, and the
+# pricing library beside it.
+string(REPLACE "/" "\\" package_bin "Z:${package}/bin")
+execute_process(COMMAND ${EMULATOR} ${package}/bin/rovezizi.exe --version
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)
+string(REPLACE "\r" "" output "${output}")
+string(REPLACE "\\" "/" shown "${output}")
+string(REPLACE "\\" "/" expected_bin "${package_bin}")
+string(TOLOWER "${shown}" shown)
+string(TOLOWER "${expected_bin}" expected_bin)
+file(READ ${package}/include/rovezizi.h header)
+if(NOT header MATCHES "#define ROVEZIZI_VERSION \"([0-9.]+)\"")
+    message(FATAL_ERROR "the shipped header defines no ROVEZIZI_VERSION")
+endif()
+set(header_version ${CMAKE_MATCH_1})
+string(FIND "${shown}" "rovezizi library: ${expected_bin}/rovezizi.dll, version ${header_version}\n"
+    library_named)
+string(FIND "${shown}" "pricing library: ${expected_bin}/hwma_xqr_apis.dll\n" pricing_named)
+if(NOT status EQUAL 0 OR library_named EQUAL -1 OR pricing_named EQUAL -1)
+    message(FATAL_ERROR "rovezizi.exe --version of the package:\n${output}${error}")
+endif()
+
+# The example host, built with its own CMake project against the package and
+# run from a folder of its own on the examples.
+run(${CMAKE_COMMAND} -S ${package}/examples/host -B ${WORK}/example-host
+    -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_PREFIX_PATH=${package} -DCMAKE_BUILD_TYPE=Release)
+run(${CMAKE_COMMAND} --build ${WORK}/example-host)
+file(MAKE_DIRECTORY ${WORK}/example-run)
+file(GLOB host_files ${WORK}/example-host/*.exe ${WORK}/example-host/*.dll
+    ${WORK}/example-host/prices.csv)
+file(COPY ${host_files} ${package}/examples/quote.txt ${package}/examples/order.rpt
+    DESTINATION ${WORK}/example-run)
+execute_process(COMMAND ${EMULATOR} ${WORK}/example-run/host.exe quote.txt order.rpt priced.txt
+    WORKING_DIRECTORY ${WORK}/example-run
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT status EQUAL 0 OR NOT output MATCHES "ROVEZIZI ${header_version}"
+        OR NOT output MATCHES "2 systems priced into priced.txt")
+    message(FATAL_ERROR "the example host of the package: exit status ${status}\n${output}${error}")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${OBJDUMP}
         -DROVEZIZI=${package}/bin/ROVEZIZI.dll -DPRICING=${package}/bin/HWMA_XQR_APIS.dll
         -DHOST=${package}/bin/rovezizi.exe -P ${BINARIES_CHECK}
@@ -86,6 +166,7 @@ function(error_rows file variable)
             set(in_section TRUE)
         elseif(in_section AND line MATCHES "^\\| `")
             string(REPLACE "](docs/" "](" line "${line}")
+            string(REPLACE "[docs/" "[" line "${line}")
             list(APPEND rows "${line}")
         endif()
     endforeach()

@@ -6,7 +6,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(system_dlls kernel32.dll advapi32.dll msvcrt.dll user32.dll ntdll.dll)
+set(system_dlls kernel32.dll advapi32.dll msvcrt.dll user32.dll ntdll.dll version.dll)
 
 function(objdump_of file variable)
     execute_process(COMMAND ${OBJDUMP} -p ${file}

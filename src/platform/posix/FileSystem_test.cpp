@@ -2,6 +2,7 @@
 // permission bits, owners and access lists.
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -93,6 +94,25 @@ TEST_F(PosixFileSystem, DevicesAndFifosAreNeitherRegularNorWaitedFor) {
     output << "more";
     output.flush();
     EXPECT_TRUE(output.fail());
+}
+
+// A reader may follow a FIFO as it is written: each flush writes at once.
+TEST_F(PosixFileSystem, TheOutputBufferWritesAFifoAtEveryFlush) {
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Result<FileHandle> pipe = openExistingForWriting("pipe");
+    ASSERT_TRUE(pipe.ok()) << pipe.status.text();
+    FileOutputBuffer buffer(pipe.value, FileOutputBuffer::Mode::text);
+    std::ostream output(&buffer);
+    char got[16] = {};
+    for (const std::string line : {"first\n", "second\n"}) {
+        output << line;
+        output.flush();
+        EXPECT_EQ(::read(reader, got, sizeof got), static_cast<ssize_t>(line.size()));
+        EXPECT_EQ(std::string(got, line.size()), line);
+    }
+    ::close(reader);
 }
 
 TEST_F(PosixFileSystem, GivesAFileTheModeAndOwnershipOfAnother) {

@@ -77,6 +77,53 @@ std::string rootName(RegistryRoot root) {
     return std::string();
 }
 
+void appendUtf8(char32_t code, std::string& text) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Windows' "reg export" writes UTF-16 (little-endian, with a byte order
+// mark); such a file is read as the same text in UTF-8. A half unit at the
+// end is dropped and a lone surrogate becomes U+FFFD. Any other file is
+// returned as it is.
+std::string asUtf8(const std::string& content) {
+    const bool little = content.compare(0, 2, "\xFF\xFE") == 0;
+    if (!little && content.compare(0, 2, "\xFE\xFF") != 0) return content;
+    const auto unitAt = [&content, little](std::size_t at) {
+        const auto first = static_cast<unsigned char>(content[at]);
+        const auto second = static_cast<unsigned char>(content[at + 1]);
+        return static_cast<char32_t>(little ? first | (second << 8) : (first << 8) | second);
+    };
+    std::string text;
+    text.reserve(content.size() / 2);
+    for (std::size_t at = 2; at + 1 < content.size(); at += 2) {
+        char32_t code = unitAt(at);
+        if (code >= 0xD800 && code < 0xDC00 && at + 3 < content.size()) {
+            const char32_t low = unitAt(at + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                at += 2;
+            }
+        }
+        if (code >= 0xD800 && code < 0xE000) code = 0xFFFD;
+        appendUtf8(code, text);
+    }
+    return text;
+}
+
 void dropLineEnd(std::string& line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
 }
@@ -106,7 +153,7 @@ std::string readRegistryString(RegistryRoot root, const std::string& subkey,
     if (fileName.empty()) return std::string();
     std::string content;
     if (!readSmallFile(fileName, kMaxRegistryFileSize, content)) return std::string();
-    std::istringstream file(content);
+    std::istringstream file(asUtf8(content));
 
     std::string line;
     if (!std::getline(file, line)) return std::string();

@@ -93,6 +93,40 @@ TEST_F(RegistryStandIn, ReadsTheValueOfTheKeyIgnoringLetterCase) {
     }
 }
 
+// `text` (UTF-8, at most two bytes a character) in UTF-16 with a byte order
+// mark, little-endian as "reg export" writes it, or big-endian.
+std::string utf16(const std::string& text, bool little) {
+    std::string encoded = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        unsigned code = static_cast<unsigned char>(text[at]);
+        if (code >= 0xC0)
+            code = ((code & 0x1F) << 6) | (static_cast<unsigned char>(text[++at]) & 0x3F);
+        const char high = static_cast<char>(code >> 8);
+        const char low = static_cast<char>(code & 0xFF);
+        encoded += little ? std::string{low, high} : std::string{high, low};
+    }
+    return encoded;
+}
+
+TEST_F(RegistryStandIn, ReadsAnExportInUtf16) {
+    const std::string exported =
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\VARNOK]\r\n"
+        "\"LOGGING\"=\"\xC3\x96N\"\r\n";
+    writeFile("registry.reg", utf16(exported, true));
+    EXPECT_EQ(read(), "\xC3\x96N");
+    writeFile("registry.reg", utf16(exported, false));
+    EXPECT_EQ(read(), "\xC3\x96N");
+    // A half unit at the end changes nothing before it; a lone surrogate
+    // stands as U+FFFD.
+    writeFile("registry.reg", utf16(exported, true) + "x");
+    EXPECT_EQ(read(), "\xC3\x96N");
+    std::string lone = utf16(exported, true);
+    lone.replace(lone.size() - 10, 2, std::string("\x00\xD8", 2));
+    writeFile("registry.reg", lone);
+    EXPECT_EQ(read(), "\xEF\xBF\xBDN");
+}
+
 TEST_F(RegistryStandIn, OtherKeysValuesAndHeadersReadEmpty) {
     const char* files[] = {
         // the value under another key

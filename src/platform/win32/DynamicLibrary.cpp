@@ -67,6 +67,10 @@ LibraryHandle loadLibrary(const char* name) {
     return module;
 }
 
+LibraryHandle loadLibraryFor(const char* name, const std::string& /*requesterFile*/) {
+    return loadLibrary(name);
+}
+
 void* findSymbol(LibraryHandle library, const char* name) {
     if (library == nullptr) return nullptr;
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
@@ -89,6 +93,14 @@ std::string modulePathOf(const void* address) {
     }
     char buffer[MAX_PATH + 1] = {0};
     const DWORD length = GetModuleFileNameA(module, buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return std::string();
+    return std::string(buffer, length);
+}
+
+std::string libraryFileOf(LibraryHandle library) {
+    if (library == nullptr) return std::string();
+    char buffer[MAX_PATH + 1] = {0};
+    const DWORD length = GetModuleFileNameA(static_cast<HMODULE>(library), buffer, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return std::string();
     return std::string(buffer, length);
 }

@@ -1,8 +1,8 @@
 /* A host linked with ROVEZIZI through its header and the package's imported
- * target: the import library on Windows, ROVEZIZI.so elsewhere. In the
+ * target: the import library on Windows, libROVEZIZI.so elsewhere. In the
  * current folder it expects the examples order.rpt and single-system.rpt.
- * Exit status 0 when the check, the add job and a failing call gave what
- * they should. */
+ * Exit status 0 when the header's version is the package's and the check,
+ * the add job and a failing call gave what they should. */
 #include <stdio.h>
 #include <string.h>
 
@@ -11,7 +11,16 @@
 int main(void) {
     char error[256];
     int failures = 0;
-    int result = containsHWMA_Data("single-system.rpt", error, (int)sizeof error);
+    int result;
+    char numbers[64];
+    snprintf(numbers, sizeof numbers, "%d.%d.%d", ROVEZIZI_VERSION_MAJOR, ROVEZIZI_VERSION_MINOR,
+             ROVEZIZI_VERSION_PATCH);
+    if (strcmp(ROVEZIZI_VERSION, PACKAGE_VERSION) != 0 || strcmp(numbers, PACKAGE_VERSION) != 0) {
+        printf("the header's version %s (%s) is not the package's %s\n", ROVEZIZI_VERSION, numbers,
+               PACKAGE_VERSION);
+        ++failures;
+    }
+    result = containsHWMA_Data("single-system.rpt", error, (int)sizeof error);
     if (result != 1) {
         printf("containsHWMA_Data(single-system.rpt) gave %d\n", result);
         ++failures;

@@ -1,6 +1,6 @@
 /* The version resources of the shipped files, read the way Explorer and an
- * installer read them. EXPECTED_VERSION and its numbers come from
- * project(ROVEZIZI VERSION ...). */
+ * installer read them, against the version macros of the public header
+ * (EXPECTED_VERSION_TWEAK, the fourth number, from the project). */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -8,6 +8,7 @@
 
 #include "HostCheck.h"
 #include "HostScenarios.h"
+#include "rovezizi.h"
 
 static const char* stringValue(void* info, const char* block, const char* name) {
     char path[128];
@@ -19,8 +20,8 @@ static const char* stringValue(void* info, const char* block, const char* name) 
 }
 
 static void checkVersionOf(const char* folder, const char* name, DWORD fileType) {
-    const DWORD expectedMs = MAKELONG(EXPECTED_VERSION_MINOR, EXPECTED_VERSION_MAJOR);
-    const DWORD expectedLs = MAKELONG(EXPECTED_VERSION_TWEAK, EXPECTED_VERSION_PATCH);
+    const DWORD expectedMs = MAKELONG(ROVEZIZI_VERSION_MINOR, ROVEZIZI_VERSION_MAJOR);
+    const DWORD expectedLs = MAKELONG(EXPECTED_VERSION_TWEAK, ROVEZIZI_VERSION_PATCH);
     char file[MAX_PATH];
     char block[16];
     DWORD ignored = 0;
@@ -60,9 +61,9 @@ static void checkVersionOf(const char* folder, const char* name, DWORD fileType)
                   translation != NULL && length >= 2 * sizeof(WORD),
               "%s: no translation table", name)) {
         snprintf(block, sizeof block, "%04x%04x", translation[0], translation[1]);
-        CHECK(strcmp(stringValue(info, block, "FileVersion"), EXPECTED_VERSION) == 0,
+        CHECK(strcmp(stringValue(info, block, "FileVersion"), ROVEZIZI_VERSION) == 0,
               "%s: FileVersion '%s'", name, stringValue(info, block, "FileVersion"));
-        CHECK(strcmp(stringValue(info, block, "ProductVersion"), EXPECTED_VERSION) == 0,
+        CHECK(strcmp(stringValue(info, block, "ProductVersion"), ROVEZIZI_VERSION) == 0,
               "%s: ProductVersion '%s'", name, stringValue(info, block, "ProductVersion"));
         CHECK(strcmp(stringValue(info, block, "OriginalFilename"), name) == 0,
               "%s: OriginalFilename '%s'", name, stringValue(info, block, "OriginalFilename"));

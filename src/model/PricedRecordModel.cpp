@@ -1,0 +1,29 @@
+#include "model/PricedRecordModel.h"
+
+#include "model/GroupQuantity.h"
+#include "records/TextRecord.h"
+
+namespace rovezizi {
+
+void PricedRecordModel::add(const ConfigRecord& record) {
+    const int type = record.typeCode();
+    if (type == 6 && system_ != 0) {
+        const TextRecord text(record);
+        if (text.tag() == "REP") {
+            const std::string group = text.content();
+            HwmaSystem& owner = config_.systemFor(system_);
+            owner.setQty(groupTextsSeen_.insert(group).second ? groupQuantity(group) : 0);
+            owner.setGroupText(group);
+        }
+    } else if (type == 7) {
+        finish();
+        ++system_;
+    }
+    config_.addRecord(record, system_, detail_);
+}
+
+void PricedRecordModel::finish() {
+    if (onSystemRead_ != nullptr && system_ != 0) (*onSystemRead_)(config_.systemFor(system_));
+}
+
+}  // namespace rovezizi
