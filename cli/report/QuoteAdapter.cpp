@@ -14,16 +14,22 @@
 namespace rovezizi {
 
 ReportPrice reportPriceOf(std::string_view text) {
+    return reportPriceOf(text, priceValue(text));
+}
+
+ReportPrice reportPriceOf(std::string_view text, double yearly) {
     ReportPrice price;
     price.text = std::string(text);
-    price.yearly = priceValue(text);
-    // The letters in the order the price value rule weighs them.
-    for (const char* letter : {"Mm", "Aa", "Yy"}) {
-        if (text.find_first_of(letter) != std::string_view::npos) {
-            price.unit = std::string(1, letter[0]);
-            break;
+    price.yearly = yearly;
+    // The letter that weighs most in the price value rule: M, then A, then Y.
+    char unit = 0;
+    for (const char c : text) {
+        const char upper = c == 'm' ? 'M' : c == 'a' ? 'A' : c == 'y' ? 'Y' : c;
+        if (upper == 'M' || (upper == 'A' && unit != 'M') || (upper == 'Y' && unit == 0)) {
+            unit = upper;
         }
     }
+    if (unit != 0) price.unit = std::string(1, unit);
     return price;
 }
 

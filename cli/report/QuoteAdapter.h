@@ -21,6 +21,8 @@ namespace rovezizi {
 // `text` as a stored price: its yearly amount by the rule the totals use, and
 // the unit letter that applied ("M" monthly, "A" or "Y" yearly, "" none).
 ReportPrice reportPriceOf(std::string_view text);
+// The same for a text whose yearly amount is known already.
+ReportPrice reportPriceOf(std::string_view text, double yearly);
 
 // The system number of a system heading of the quote; 0 for any other line.
 std::uint32_t quoteSystemNumber(std::string_view line);

@@ -72,11 +72,12 @@ ReportProduct describeProduct(const HwmaProduct& product) {
     out.hwmaTotal = product.hwmaTotal();
     out.wsuTotal = product.wsuTotal();
     const auto featureYears = static_cast<std::uint32_t>(out.maintenanceYears);
+    out.features.reserve(product.features().size());
     for (const HwmaFeature& feature : product.features()) {
         ReportFeature item;
         item.name = std::string(feature.name());
         item.quantity = feature.qty();
-        item.hwma = reportPriceOf(feature.hwma());
+        item.hwma = reportPriceOf(feature.hwma(), feature.hwmaValue());
         item.total = out.maintenanceYears > 0 ? feature.hwmaTotal(featureYears) : 0.0;
         out.features.push_back(std::move(item));
     }
@@ -118,6 +119,7 @@ public:
         if (!totals.skipped()) ++countedWithoutQuote_;
 
         ExceptionList exceptions(out, out.exceptions);
+        out.products.reserve(system.products().size());
         for (const HwmaProduct& product : system.products()) {
             out.products.push_back(describeProduct(product));
             exceptions.check("product", product.name(), "HWMA", product.hwma);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace rovezizi {
@@ -66,6 +67,24 @@ std::string decimalText(double value) {
 }
 
 void appendDecimal(std::string& out, double value) {
+    // Most amounts are whole or have two decimals: when the value is exactly
+    // the double nearest to n / 100 (and small enough that no other such
+    // decimal is as near), that decimal with its trailing zeros dropped is
+    // the shortest text that reads back as the value.
+    const double hundredths = value * 100.0;
+    if (hundredths >= 0.0 && hundredths < 1e15 && hundredths == std::floor(hundredths)) {
+        const auto n = static_cast<std::uint64_t>(hundredths);
+        if (static_cast<double>(n) / 100.0 == value) {
+            out += std::to_string(n / 100);
+            const auto cents = static_cast<unsigned>(n % 100);
+            if (cents != 0) {
+                out += '.';
+                out += static_cast<char>('0' + cents / 10);
+                if (cents % 10 != 0) out += static_cast<char>('0' + cents % 10);
+            }
+            return;
+        }
+    }
     // Room for the longest fixed form of a double (about 330 digits).
     std::array<char, 400> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
@@ -85,9 +104,14 @@ void appendJsonString(std::string& out, std::string_view bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     const bool asIs = isUtf8(bytes);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
+    std::size_t run = 0;  // start of the bytes not yet appended
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const bool plain = byte >= 0x20 && byte != '"' && byte != '\\' && (asIs || byte < 0x80);
+        if (plain) continue;
+        out.append(bytes.data() + run, i - run);
+        run = i + 1;
+        switch (byte) {
             case '"':
                 out += "\\\"";
                 break;
@@ -108,13 +132,12 @@ void appendJsonString(std::string& out, std::string_view bytes) {
                     out += "\\u00";
                     out += kHex[byte >> 4U];
                     out += kHex[byte & 0xFU];
-                } else if (asIs) {
-                    out += c;
                 } else {
                     appendTwoByte(out, byte);
                 }
         }
     }
+    out.append(bytes.data() + run, bytes.size() - run);
     out += '"';
 }
 

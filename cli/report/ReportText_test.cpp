@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -26,6 +29,24 @@ TEST(ReportText, DecimalTextIsTheShortestPlainTextThatReadsBack) {
     for (const Case& c : cases) {
         EXPECT_EQ(decimalText(c.value), c.text);
         EXPECT_EQ(std::strtod(decimalText(c.value).c_str(), nullptr), c.value);
+    }
+}
+
+// The quick form for amounts of whole hundredths gives exactly the shortest
+// text of the general conversion.
+TEST(ReportText, DecimalTextOfHundredthsIsTheShortestToo) {
+    const auto shortest = [](double value) {
+        std::array<char, 400> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                           std::chars_format::fixed);
+        return std::string(digits.data(), written.ptr);
+    };
+    for (std::uint64_t n = 0; n < 200000; n += 7) {
+        for (const double value :
+             {static_cast<double>(n) / 100.0, static_cast<double>(n) * 0.01,
+              static_cast<double>(n) * 0.1 + 0.2, 1e12 + static_cast<double>(n) / 4.0}) {
+            ASSERT_EQ(decimalText(value), shortest(value)) << value;
+        }
     }
 }
 
