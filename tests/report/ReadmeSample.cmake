@@ -7,17 +7,12 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/examples)
 file(COPY ${EXAMPLES}/order.rpt ${EXAMPLES}/quote.txt DESTINATION ${WORK}/examples)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=HWMA_XQR_PRICES
-        ${PROGRAM} price examples/quote.txt examples/order.rpt priced-quote.txt
-    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "rovezizi price: exit status ${status}\n${output}${error}")
-endif()
-execute_process(COMMAND ${PROGRAM} report examples/order.rpt$$$ examples/quote.txt
-    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE error)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "rovezizi report: exit status ${status}\n${report}${error}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/RunCommand.cmake)
+set(RUN_FOLDER ${WORK})
+run(${CMAKE_COMMAND} -E env --unset=HWMA_XQR_PRICES
+    ${PROGRAM} price examples/quote.txt examples/order.rpt priced-quote.txt)
+run(${PROGRAM} report examples/order.rpt$$$ examples/quote.txt)
+set(report "${output}")
 
 function(normalised text variable)
     string(REGEX REPLACE "[ \t]+\n" "\n" text "${text}")
