@@ -37,6 +37,8 @@ const char* const kUsage =
 
 // The row of the host program's check, which explains the export's answer.
 const char* const kHostCheck = "rovezizi check";
+// The host program's price report of a priced order, as JSON.
+const char* const kReportJson = "rovezizi report json";
 
 // The order shapes of the quote jobs: priced products a system, features a
 // machine, and the numbers of systems measured.
@@ -410,9 +412,18 @@ private:
                       "stream", reference, folder + "/copied.txt"})) {
             return false;
         }
+        // The price report of the order the memory target is about, against
+        // the same baseline as the update.
+        if (std::string(shape.name) == kMemoryShape &&
+            !measure(
+                kReportJson, size,
+                {host(), "report", priced, "--format", "json", "--output", folder + "/report.json"},
+                {baseline(), "read", priced, "copy", quote, folder + "/copied.txt"}, environment)) {
+            return false;
+        }
         quoteRuns_.push_back({shape.name, systems, size, fileMiB(quote), fileMiB(priced)});
         for (const char* output : {"/updated.txt", "/copied.txt", "/copied.rpt$$$",
-                                   "/config.rpt$$$", "/reference.txt"}) {
+                                   "/config.rpt$$$", "/reference.txt", "/report.json"}) {
             std::remove((folder + output).c_str());
         }
         return true;
@@ -563,6 +574,29 @@ private:
                                     ": peak memory at most 3 x the quote + 8 MiB at every size",
                                 "at most " + fixed(worstShare * 100.0, 0) + " % of it", memoryMet});
         }
+        reportVerdicts(verdicts);
+    }
+
+    // The price report at the largest order of the memory shape: at most 1.5
+    // x the update's time, and the update's memory limit.
+    void reportVerdicts(std::vector<Verdict>& verdicts) const {
+        const QuoteRun* largest = nullptr;
+        for (const QuoteRun& run : quoteRuns_) {
+            if (run.shape == kMemoryShape) largest = &run;
+        }
+        if (largest == nullptr) return;
+        const Row* report = find(kReportJson, largest->size);
+        const Row* update = find("updateWithHWMA_Prices2", largest->size);
+        const double times = report->jobCost.seconds / update->jobCost.seconds;
+        verdicts.push_back({std::string(kReportJson) + ", " + largest->size +
+                                ": at most 1.5 x updateWithHWMA_Prices2",
+                            fixed(times, 2) + " x", times <= 1.5});
+        const double peak = static_cast<double>(report->jobCost.peakKiB) / 1024.0;
+        verdicts.push_back(
+            {std::string(kReportJson) + ", " + largest->size +
+                 ": peak memory at most 3 x the quote + 8 MiB",
+             fixed(peak, 1) + " of " + fixed(memoryLimitMiB(largest->quoteMiB), 1) + " MiB",
+             peak <= memoryLimitMiB(largest->quoteMiB)});
     }
 
     void catalogueVerdicts(std::vector<Verdict>& verdicts) const {

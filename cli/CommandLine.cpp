@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -19,7 +20,50 @@ const CommandShape kCommands[] = {
     {"update", 2, 3, "QUOTE PRICED [OUTPUT]"},
     {"price", 2, 3, "QUOTE CONFIG [OUTPUT]"},
     {"inspect", 1, 1, "CONFIG"},
+    {"report", 1, 2, "PRICED [QUOTE]"},
 };
+
+// An option that takes a value, and what it needs.
+struct ValueOption {
+    const char* name;
+    std::string CommandLine::*value;
+    const char* needs;  // for the error text
+};
+
+const ValueOption kValueOptions[] = {
+    {"--library", &CommandLine::library, "the path of a library"},
+    {"--format", &CommandLine::format, "text, json or html"},
+    {"--output", &CommandLine::output, "a file name"},
+    {"--report", &CommandLine::report, "a file name"},
+};
+
+// The value option that `argument` names, alone or followed by "=".
+const ValueOption* valueOptionOf(const std::string& argument) {
+    for (const ValueOption& option : kValueOptions) {
+        const std::size_t length = std::strlen(option.name);
+        if (argument.compare(0, length, option.name) == 0 &&
+            (argument.size() == length || argument[length] == '=')) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// The options that belong to some commands only.
+std::string misplacedOption(const CommandLine& line) {
+    const bool report = line.command == "report";
+    const bool job = line.command == "update" || line.command == "price";
+    if (!line.output.empty() && !report) return "--output goes with report";
+    if (!line.report.empty() && !job) return "--report goes with update or price";
+    if (!line.format.empty() && !report && line.report.empty()) {
+        return "--format goes with report, or with --report";
+    }
+    if (!line.format.empty() && line.format != "text" && line.format != "json" &&
+        line.format != "html") {
+        return "unknown format '" + line.format + "' (text, json or html)";
+    }
+    return std::string();
+}
 
 const CommandShape* shapeOf(const std::string& command) {
     for (const CommandShape& shape : kCommands) {
@@ -47,7 +91,7 @@ bool parseCommandLine(int count, const char* const* arguments, CommandLine& line
     line = CommandLine();
     error.clear();
     std::vector<std::string> words;
-    bool libraryGiven = false;
+    std::vector<const ValueOption*> given;
     bool optionsEnded = false;
     for (int i = 0; i < count; ++i) {
         const std::string argument = arguments[i];
@@ -66,20 +110,23 @@ bool parseCommandLine(int count, const char* const* arguments, CommandLine& line
             line.request = HostRequest::version;
             error.clear();
             return true;
-        } else if (argument == "--library" || argument.compare(0, 10, "--library=") == 0) {
-            std::string path;
-            if (argument == "--library") {
-                if (i + 1 < count) path = arguments[++i];
+        } else if (const ValueOption* option = valueOptionOf(argument)) {
+            const std::size_t length = std::strlen(option->name);
+            std::string value;
+            if (argument.size() == length) {
+                if (i + 1 < count) value = arguments[++i];
             } else {
-                path = argument.substr(10);
+                value = argument.substr(length + 1);
             }
-            if (path.empty()) {
-                noteError(error, "--library needs the path of a library");
-            } else if (libraryGiven) {
-                noteError(error, "--library given twice");
+            const bool twice = std::find(given.begin(), given.end(), option) != given.end();
+            if (value.empty()) {
+                noteError(error, std::string(option->name) + " needs " + option->needs);
+            } else if (twice) {
+                noteError(error, std::string(option->name) + " given twice");
             }
-            libraryGiven = true;
-            if (line.library.empty()) line.library = path;
+            given.push_back(option);
+            std::string& field = line.*(option->value);
+            if (field.empty()) field = value;
         } else {
             noteError(error, "unknown option '" + argument +
                                  "' (a file name that starts with '-' goes after '--')");
@@ -103,7 +150,8 @@ bool parseCommandLine(int count, const char* const* arguments, CommandLine& line
                 std::to_string(line.files.size()) + " given";
         return false;
     }
-    return true;
+    error = misplacedOption(line);
+    return error.empty();
 }
 
 }  // namespace rovezizi

@@ -14,21 +14,28 @@ enum class HostRequest {
 };
 
 // A command line taken apart: the request, the library to load (empty: the
-// default search), the command and its file names in order.
+// default search), the command and its file names in order, and the price
+// report's options (each empty when not given).
 struct CommandLine {
     HostRequest request = HostRequest::run;
     std::string library;
     std::string command;
     std::vector<std::string> files;
+    std::string format;  // --format: the report's form
+    std::string output;  // --output: the report command's file
+    std::string report;  // --report: the report file of update or price
 };
 
 // Takes apart the `count` arguments after the program's name. Options are
-// recognised wherever they stand (--help, --version, --library PATH,
-// --library=PATH); "--" ends them, so that every argument after it is a file
+// recognised wherever they stand (--help, --version, and --library,
+// --format, --output, --report, each with its value after a blank or an
+// "="); "--" ends them, so that every argument after it is a file
 // name even when it starts with '-'. A lone "-" is a file name. Gives false
 // with `error` set to one line that says what was wrong (no command, an
-// unknown command or option, --library without a path or given twice, the
-// wrong number of files for the command); --help and --version win over
+// unknown command or option, an option without its value or given twice,
+// the wrong number of files for the command, --format or --output other than
+// with report, --report other than with update or price, a format other
+// than text, json or html); --help and --version win over
 // every such error. Never opens a file.
 bool parseCommandLine(int count, const char* const* arguments, CommandLine& line,
                       std::string& error);

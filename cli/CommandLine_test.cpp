@@ -84,6 +84,21 @@ TEST(CommandLine, HelpAndVersionWinAnywhereButAfterTheEndOfOptions) {
     }
 }
 
+TEST(CommandLine, ReportOptionsTakeTheirValues) {
+    const Parsed report = parse({"report", "--format=json", "p.rpt", "q.txt", "--output", "r"});
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.line.command, "report");
+    EXPECT_EQ(report.line.files, (std::vector<std::string>{"p.rpt", "q.txt"}));
+    EXPECT_EQ(report.line.format, "json");
+    EXPECT_EQ(report.line.output, "r");
+
+    const Parsed job = parse({"price", "q.txt", "c.rpt", "--report", "r.html", "--format", "html"});
+    ASSERT_TRUE(job.ok) << job.error;
+    EXPECT_EQ(job.line.report, "r.html");
+    EXPECT_EQ(job.line.format, "html");
+    EXPECT_EQ(job.line.files.size(), 2U);
+}
+
 TEST(CommandLine, EveryUsageErrorSaysWhatWasWrong) {
     struct Case {
         std::vector<const char*> arguments;
@@ -105,6 +120,13 @@ TEST(CommandLine, EveryUsageErrorSaysWhatWasWrong) {
         {{"price", "q", "c", "o", "x"},
          "price takes 2 or 3 files (QUOTE CONFIG [OUTPUT]), 4 given"},
         {{"inspect"}, "inspect takes 1 file (CONFIG), 0 given"},
+        {{"report"}, "report takes 1 or 2 files (PRICED [QUOTE]), 0 given"},
+        {{"report", "p", "--format", "pdf"}, "unknown format 'pdf' (text, json or html)"},
+        {{"report", "p", "--format"}, "--format needs text, json or html"},
+        {{"report", "p", "--output", "a", "--output=b"}, "--output given twice"},
+        {{"update", "q", "p", "--output", "r.txt"}, "--output goes with report"},
+        {{"report", "p", "--report", "r.txt"}, "--report goes with update or price"},
+        {{"update", "q", "p", "--format", "json"}, "--format goes with report, or with --report"},
     };
     for (const Case& c : cases) {
         const Parsed parsed = parse(c.arguments);

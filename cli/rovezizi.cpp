@@ -14,6 +14,7 @@
 #include "ConfigInspection.h"
 #include "EligibilityAnswer.h"
 #include "LoadedLibraries.h"
+#include "ReportCommand.h"
 #include "platform/DynamicLibrary.h"
 
 namespace {
@@ -32,6 +33,7 @@ const char* const kUsage =
     "       rovezizi [--library PATH] update  QUOTE PRICED [OUTPUT]\n"
     "       rovezizi [--library PATH] price   QUOTE CONFIG [OUTPUT]\n"
     "       rovezizi inspect CONFIG\n"
+    "       rovezizi report  PRICED [QUOTE] [--format text|json|html] [--output FILE]\n"
     "       rovezizi --help | --version\n";
 
 const char* const kHelp =
@@ -49,6 +51,13 @@ const char* const kHelp =
     "                               left as CONFIG$$$\n"
     "  inspect CONFIG               list every record of CONFIG with its fields and\n"
     "                               what the add job does with it (loads no library)\n"
+    "  report PRICED [QUOTE]        where every price of the priced configuration\n"
+    "                               comes from and what the quote shows for it\n"
+    "                               (loads no library, writes nothing but the report)\n"
+    "  --format text|json|html      the report's form (default text)\n"
+    "  --output FILE                the report command's file (default: standard output)\n"
+    "  --report FILE                with update or price: the report of the job just\n"
+    "                               run, with the lines it wrote into the quote\n"
     "  --library PATH               the ROVEZIZI library to load (default: the one\n"
     "                               beside this program, then the install's, then\n"
     "                               the standard search)\n"
@@ -186,17 +195,44 @@ int runInspect(const char* fileName) {
     return std::cout.good() ? 0 : failed("cannot write to standard output");
 }
 
+const std::string kComputedBy = std::string("rovezizi ") + ROVEZIZI_VERSION;
+
+rovezizi::ReportFormat reportFormatOf(const rovezizi::CommandLine& line) {
+    rovezizi::ReportFormat format = rovezizi::ReportFormat::text;
+    if (!line.format.empty()) rovezizi::reportFormatNamed(line.format, format);
+    return format;
+}
+
 int runUpdate(rovezizi::LibraryHandle library, const std::vector<const char*>& files,
-              const char* exportName) {
+              const char* exportName, const rovezizi::CommandLine& line) {
     const auto update = exportOf<UpdateQuote>(library, exportName);
     if (update == nullptr) return missingExport(exportName);
     const char* output = orInPlace(files, 2);
+    const bool inPlace = output == nullptr || *output == '\0';
+    // The one-call job leaves its priced configuration beside the input.
+    const bool prices = std::strcmp(exportName, "updateWithHWMA_Prices") == 0;
+    const std::string priced = prices ? std::string(files[1]) + "$$$" : std::string(files[1]);
+    rovezizi::JobReport report;
+    std::string reportError;
+    if (!line.report.empty() &&
+        !report.prepare(line.report, files[0], {files[0], files[1], priced, inPlace ? "" : output},
+                        reportError)) {
+        return failed(reportError.c_str());
+    }
     char error[kErrorBufferSize] = {0};
     const int result = update(files[0], files[1], output, error, kErrorBufferSize);
     if (result < 0) return failed(error);
-    const bool inPlace = output == nullptr || *output == '\0';
     std::printf("%d system%s priced in the quote; written to %s\n", result, result == 1 ? "" : "s",
                 inPlace ? files[0] : output);
+    if (line.report.empty()) return 0;
+    std::fflush(stdout);
+    if (!report.write(priced, inPlace ? files[0] : output, reportFormatOf(line), kComputedBy,
+                      rovezizi::modulePathOf(reinterpret_cast<const void*>(update)), reportError)) {
+        std::fprintf(stderr, "rovezizi: the job's files are written; the report is not: %s\n",
+                     reportError.c_str());
+        return 1;
+    }
+    std::printf("report written to %s\n", line.report.c_str());
     return 0;
 }
 
@@ -226,6 +262,10 @@ int main(int argc, char** argv) {
     std::vector<const char*> files;
     for (const std::string& file : line.files) files.push_back(file.c_str());
     if (line.command == "inspect") return runInspect(files[0]);
+    if (line.command == "report") {
+        return rovezizi::runReportCommand(files[0], files.size() > 1 ? files[1] : "",
+                                          reportFormatOf(line), line.output, kComputedBy);
+    }
 
     rovezizi::LibraryHandle library = loadRovezizi(line.library, tried, loaderMessages);
     if (library == nullptr) {
@@ -236,6 +276,6 @@ int main(int argc, char** argv) {
     }
     if (line.command == "check") return runCheck(library, files);
     if (line.command == "add") return runAdd(library, files);
-    if (line.command == "update") return runUpdate(library, files, "updateWithHWMA_Prices2");
-    return runUpdate(library, files, "updateWithHWMA_Prices");
+    if (line.command == "update") return runUpdate(library, files, "updateWithHWMA_Prices2", line);
+    return runUpdate(library, files, "updateWithHWMA_Prices", line);
 }

@@ -79,7 +79,8 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${documents_dir}/e
 # one place.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/integration.md ${PROJECT_SOURCE_DIR}/docs/formats.md
     ${PROJECT_SOURCE_DIR}/docs/logging.md ${PROJECT_SOURCE_DIR}/docs/price-catalogue.md
-    ${PROJECT_SOURCE_DIR}/docs/pricing-library.md ${PROJECT_BINARY_DIR}/package/errors.md
+    ${PROJECT_SOURCE_DIR}/docs/pricing-library.md ${PROJECT_SOURCE_DIR}/docs/report.md
+    ${PROJECT_SOURCE_DIR}/docs/report.schema.json ${PROJECT_BINARY_DIR}/package/errors.md
     DESTINATION ${documents_dir}/doc)
 install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${documents_dir})
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS

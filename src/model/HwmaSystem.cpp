@@ -30,10 +30,25 @@ std::size_t notFoundIn(const HwmaProduct& product) {
 
 void HwmaSystem::addProductSums(const HwmaProduct& product, const FeatureSums& features) {
     // The same additions, in the same order, as the totals of kept products.
-    sums_.hwma += product.hwmaTotal(features);
-    sums_.wsu += product.wsuTotal();
-    sums_.notFound += (product.hwma == kNotFound ? 1 : 0) + features.notFoundCount();
-    if (sums_.maintenanceFeature.empty()) sums_.maintenanceFeature = product.hwmaFeature;
+    addToSums(product.hwmaTotal(features), product.wsuTotal(),
+              (product.hwma == kNotFound ? 1 : 0) + features.notFoundCount(), product.hwmaFeature);
+}
+
+void HwmaSystem::addToSums(double hwma, double wsu, std::size_t notFound,
+                           const std::string& maintenanceFeature) {
+    sums_.hwma += hwma;
+    sums_.wsu += wsu;
+    sums_.notFound += notFound;
+    if (sums_.maintenanceFeature.empty()) sums_.maintenanceFeature = maintenanceFeature;
+}
+
+void HwmaSystem::foldProducts() {
+    for (const HwmaProduct& product : products_) {
+        addToSums(product.hwmaTotal(), product.wsuTotal(), notFoundIn(product),
+                  product.hwmaFeature);
+    }
+    products_.clear();
+    products_.shrink_to_fit();
 }
 
 double HwmaSystem::hwmaTotal() const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/FeatureSums.h"
@@ -46,6 +47,18 @@ public:
     // later still finds room.
     void releaseSpareRoom() { products_.shrink_to_fit(); }
 
+    // Takes every product held into the system's sums, in product order, and
+    // lets go of them, as addProductSums would have taken them: the totals,
+    // the not-found count and the maintenance feature stay as they were.
+    // For a reader that looks at each system once and then needs only its
+    // sums.
+    void foldProducts();
+
+    // The group text ("GROUP" ...) of the "REP" record that gave the
+    // quantity; empty when the system has none.
+    const std::string& groupText() const { return groupText_; }
+    void setGroupText(std::string text) { groupText_ = std::move(text); }
+
     // The sums of the products' totals, in product order from 0.0. The
     // system's quantity takes no part.
     double hwmaTotal() const;
@@ -72,8 +85,13 @@ private:
         std::string maintenanceFeature;
     };
 
+    // Adds one product's part to sums_.
+    void addToSums(double hwma, double wsu, std::size_t notFound,
+                   const std::string& maintenanceFeature);
+
     std::vector<HwmaProduct> products_;
     ProductSums sums_;
+    std::string groupText_;
 };
 
 }  // namespace rovezizi

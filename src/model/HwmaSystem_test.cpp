@@ -95,6 +95,31 @@ TEST(HwmaSystemTest, ProductsTakenForTheirSumsCountAsIfKept) {
     EXPECT_EQ(HwmaSystem(2).notFoundCount(), 0u);
 }
 
+TEST(HwmaSystemTest, FoldedProductsKeepTheirSums) {
+    HwmaSystem system(1);
+    addPricedProduct(system, "4711-K2B", 3, 1, "100.25", "NF");
+    addPricedProduct(system, "4712-K2B", 4, 1, "NF", "20");
+    system.addProduct().parseProductText("product=X;;;;;1;3;;;10;5^feature=F;2;NF^");
+    const double hwma = system.hwmaTotal();
+    const double wsu = system.wsuTotal();
+    const std::size_t notFound = system.notFoundCount();
+    const std::string feature = system.maintenanceFeature();
+
+    system.foldProducts();
+    EXPECT_TRUE(system.products().empty());
+    EXPECT_EQ(system.hwmaTotal(), hwma);
+    EXPECT_EQ(system.wsuTotal(), wsu);
+    EXPECT_EQ(system.notFoundCount(), notFound);
+    EXPECT_EQ(notFound, 2u);
+    EXPECT_EQ(system.maintenanceFeature(), feature);
+    EXPECT_EQ(feature, "5309-M14-0021");
+
+    // Products added after the fold count after the folded ones.
+    addPricedProduct(system, "4711-K2B", 3, 1, "1", "1");
+    EXPECT_EQ(system.hwmaTotal(), hwma + 2.0);
+    EXPECT_EQ(system.maintenanceFeature(), feature);
+}
+
 TEST(HwmaSystemTest, DumpShowsTheSystemLineThenItsProducts) {
     HwmaSystem system(3);
     system.setName("4711K2B");

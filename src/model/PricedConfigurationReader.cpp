@@ -8,8 +8,10 @@
 
 namespace rovezizi {
 
-bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
-                             ProductDetail detail) {
+namespace {
+
+bool readSystems(JobState& job, HwmaConfig& config, const char* fileName, ProductDetail detail,
+                 const SystemReadHandler* onSystemRead) {
     config.clear();
     InputFile input;
     if (!beginReading(job, fileName, input)) return false;
@@ -19,7 +21,7 @@ bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* file
     PricedCopyTee* const tee = PricedCopyTee::of(job);
     if (tee != nullptr && tee->handOver(fileName, detail, config, job.recsIn)) return true;
 
-    PricedRecordModel model(config, detail);
+    PricedRecordModel model(config, detail, onSystemRead);
     ConfigRecord record;
     // The record is read before the pending error is looked at: after a bad
     // header the reading counts one further record and then stops.
@@ -31,7 +33,20 @@ bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* file
         model.add(record);
     }
     if (!job.hasError()) job.checkReadComplete(input, fileName);
+    if (!job.hasError()) model.finish();
     return !job.hasError();
+}
+
+}  // namespace
+
+bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
+                             ProductDetail detail) {
+    return readSystems(job, config, fileName, detail, nullptr);
+}
+
+bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
+                             const SystemReadHandler& onSystemRead) {
+    return readSystems(job, config, fileName, ProductDetail::whole, &onSystemRead);
 }
 
 }  // namespace rovezizi

@@ -3,6 +3,7 @@
 
 #include "job/JobState.h"
 #include "model/HwmaConfig.h"
+#include "model/PricedRecordModel.h"
 
 namespace rovezizi {
 
@@ -19,6 +20,12 @@ namespace rovezizi {
 // are kept whole.
 bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
                              ProductDetail detail = ProductDetail::whole);
+
+// readPricedConfiguration with the products kept whole and `onSystemRead`
+// called for each system as it is complete: at the next system record, and
+// at the end of a file read without an error.
+bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
+                             const SystemReadHandler& onSystemRead);
 
 }  // namespace rovezizi
 

@@ -13,11 +13,17 @@ void PricedRecordModel::add(const ConfigRecord& record) {
             const std::string group = text.content();
             HwmaSystem& owner = config_.systemFor(system_);
             owner.setQty(groupTextsSeen_.insert(group).second ? groupQuantity(group) : 0);
+            owner.setGroupText(group);
         }
     } else if (type == 7) {
+        finish();
         ++system_;
     }
     config_.addRecord(record, system_, detail_);
+}
+
+void PricedRecordModel::finish() {
+    if (onSystemRead_ != nullptr && system_ != 0) (*onSystemRead_)(config_.systemFor(system_));
 }
 
 }  // namespace rovezizi

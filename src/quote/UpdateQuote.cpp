@@ -10,9 +10,8 @@
 #include "log/DiagnosticLog.h"
 #include "model/JobDump.h"
 #include "model/PricedConfigurationReader.h"
-#include "quote/FeaturePrice.h"
+#include "quote/PricePlacement.h"
 #include "quote/QuoteNotation.h"
-#include "quote/ServiceTotals.h"
 #include "quote/TXT_Config.h"
 #include "quote/TextQuoteReader.h"
 
@@ -41,14 +40,6 @@ void logPricingExceptions(const HwmaConfig& config, const std::string& code, con
     }
 }
 
-// What the job placed into the quote so far.
-struct SystemPlacement {
-    int updatedSystems = 0;
-    bool notFoundSeen = false;
-    bool placedAny = false;
-    double extendedSum = 0.0;
-};
-
 }  // namespace
 
 int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
@@ -64,80 +55,30 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
     const bool planned = job.planOutput(output, textQuoteName, outputName, {pricedFileName});
 
     TXT_Config quote;
-    SystemPlacement placement;
-    QuoteForm form;
-    const auto keepError = [&job](const Status& status) {
-        if (!status.ok()) job.storeError(status.text());
-    };
-    const auto quoteForm = [&form](double value) { return formatInNotation(value, form.notation); };
-
+    int updatedSystems = 0;
+    bool placedAny = false;
     if (planned && readTextQuote(job, quote, textQuoteName)) {
         if (!showsReadableAmounts(quote)) {
             job.setError(errors::kNoPricesInQuote);
         } else if (readPricedConfiguration(job, config, pricedFileName,
                                            ProductDetail::systemSums)) {
-            quote.setCountry(config.country);
-            const Result<QuoteForm> learnt = quoteFormOf(quote, {config.thousand, config.decimal});
-            if (!learnt.ok()) job.setError(learnt.status.text());
-            form = learnt.value;
+            PricePlacer placer(quote, config);
+            // A quote whose notation stays open fails before any system.
+            if (!placer.status().ok()) job.setError(placer.status().text());
             // The systems are numbered 1, 2, ... in file order.
-            const std::size_t systemCount = config.systems().size();
-            for (const auto& each : config.systems()) {
-                if (job.hasError()) break;
-                const HwmaSystem& system = *each;
-                const std::int32_t number = system.id();
-                const std::string feature = system.maintenanceFeature();
-                const auto quoteNumber = static_cast<std::uint32_t>(number);
-                if (system.notFoundCount() != 0) {
-                    placement.notFoundSeen = true;
-                    ++placement.updatedSystems;
-                    const Result<bool> placed =
-                        setFeaturePrice(quote, quoteNumber, feature, "Not Found", form.count);
-                    keepError(placed.status);
-                    if (placed.value) {
-                        placement.placedAny = true;
-                        if (systemCount > 1) {
-                            keepError(setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,
-                                                       "No Price", form.count));
-                        }
-                    }
-                    continue;
-                }
-                const double unitTotal = config.hwmaTotal(number) + config.wsuTotal(number);
-                if (unitTotal == 0.0) continue;
-                ++placement.updatedSystems;
-                const Result<bool> placed =
-                    setFeaturePrice(quote, quoteNumber, feature, quoteForm(unitTotal), form.count);
-                keepError(placed.status);
-                if (placed.value) {
-                    placement.placedAny = true;
-                    // The system numbered `number` is this one (numbers are
-                    // unique), so its totals are the unit total's: summed once.
-                    const double extended = unitTotal * system.qty();
-                    if (extended != 0.0) {
-                        if (systemCount > 1) {
-                            keepError(setServiceTotals(quote.findOrAddSystem(quoteNumber).totals,
-                                                       quoteForm(extended), form.count));
-                        }
-                        placement.extendedSum += extended;
-                    }
-                }
+            for (const auto& system : config.systems()) {
+                if (!placer.place(*system).ok()) break;
             }
-            if (!job.hasError()) {
-                if (placement.notFoundSeen || quote.hasNotFoundPrices()) {
-                    const Status status = setServiceTotals(quote.summaries, "No Price", form.count);
-                    if (status.ok()) placement.placedAny = true;
-                    ROVEZIZI_LOG(
-                        "Setting Service Totals to 'No Price' since configuration contains 'Not "
-                        "Found' service price(s).");
-                    keepError(status);
-                } else if (placement.extendedSum != 0.0) {
-                    const Status status = setServiceTotals(
-                        quote.summaries, quoteForm(placement.extendedSum), form.count);
-                    if (status.ok()) placement.placedAny = true;
-                    keepError(status);
-                }
+            // A failure is kept in the placer's status, which is asked below.
+            static_cast<void>(placer.finish(config.systems().size()));
+            if (placer.summaryShowsNoPrice()) {
+                ROVEZIZI_LOG(
+                    "Setting Service Totals to 'No Price' since configuration contains 'Not "
+                    "Found' service price(s).");
             }
+            if (!job.hasError() && !placer.status().ok()) job.storeError(placer.status().text());
+            updatedSystems = placer.updatedSystems();
+            placedAny = placer.placedAny();
         }
     }
 
@@ -148,9 +89,9 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
     }
 
     if (!job.hasError()) {
-        if (placement.updatedSystems == 0) {
+        if (updatedSystems == 0) {
             job.setError(errors::kZeroTotal);
-        } else if (!placement.placedAny) {
+        } else if (!placedAny) {
             job.setError(errors::kNothingPlaced);
         } else {
             if (job.openOutput(output) && !quote.writeTextQuote(output.stream())) {
@@ -160,8 +101,7 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
     }
     job.finishOutput(output);
 
-    return frame.finish(placement.updatedSystems,
-                        [&job, &config] { return jobDumpText(job, config); });
+    return frame.finish(updatedSystems, [&job, &config] { return jobDumpText(job, config); });
 }
 
 }  // namespace rovezizi

@@ -41,7 +41,7 @@ set(required bin/ROVEZIZI.dll bin/HWMA_XQR_APIS.dll bin/prices.csv bin/rovezizi.
     README-integrators.md CHANGELOG.md demo.cmd)
 # The documents: what an integrator needs, and nothing for the developers.
 set(documents doc/errors.md doc/formats.md doc/integration.md doc/logging.md
-    doc/price-catalogue.md doc/pricing-library.md)
+    doc/price-catalogue.md doc/pricing-library.md doc/report.md doc/report.schema.json)
 list(APPEND required ${documents})
 foreach(entry IN LISTS required)
     if(NOT "${PACKAGE}/${entry}" IN_LIST entries)
