@@ -83,7 +83,8 @@ format-check:
 	@git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 	@echo "format-check: every source matches .clang-format"
 
-# clang-tidy with the checks of .clang-tidy over the native build's sources.
+# clang-tidy with the checks of .clang-tidy over the sources of the native,
+# the 64-bit MinGW and the benchmark builds.
 tidy:
-	@scripts/bootstrap tidy
+	@scripts/bootstrap tidy windows bench
 	@scripts/tidy

@@ -10,8 +10,6 @@
 #include <chrono>
 #include <cstring>
 
-extern char** environ;
-
 namespace rovezizi::bench {
 namespace {
 
@@ -35,6 +33,7 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& changes
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

@@ -119,7 +119,7 @@ const std::vector<FillerKind>& fillerKinds() {
         },
         [](Random& r) { return entryRecord("19", 17, 13, r.between(1, 6), r); },
         [](Random& r) {
-            return entryRecord(r.next() % 2 ? "25" : "26", 15, 12, r.between(1, 6), r);
+            return entryRecord(r.next() % 2 != 0 ? "25" : "26", 15, 12, r.between(1, 6), r);
         },
         [](Random& r) { return entryRecord("38", 35, 13, r.between(1, 6), r); },
         [](Random& r) { return entryRecord("47", 14, 12, r.between(1, 6), r); },
@@ -151,7 +151,7 @@ const std::vector<FillerKind>& fillerKinds() {
         [](Random& r) {
             // A pricing switch that is off: it leaves pricing as it was.
             std::string line = blankLine("95", 186);
-            put(line, 61, r.next() % 2 ? "0" : " ");
+            put(line, 61, r.next() % 2 != 0 ? "0" : " ");
             return line;
         },
         [](Random& r) {

@@ -176,7 +176,7 @@ private:
     std::string library() const { return settings_.build + "/bin/ROVEZIZI.so"; }
 
     std::string folderFor(const std::string& name) const {
-        const std::string folder = settings_.work + "/" + name;
+        std::string folder = settings_.work + "/" + name;
         mkdir(settings_.work.c_str(), 0755);
         mkdir(folder.c_str(), 0755);
         return folder;

@@ -33,6 +33,7 @@ function(rovezizi_layer folder)
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${folder}-layer.stamp)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} "-DFOLDER=${folder}" "-DREACHABLE=${reachableArg}"
+            "-DROOT=${PROJECT_SOURCE_DIR}/src"
             "-DLAYERS=${layersArg}" "-DFILES=${filesArg}" -DSTAMP=${stamp}
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
         DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake

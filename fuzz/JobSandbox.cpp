@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,22 @@ int number(const std::vector<std::string>& fields, std::size_t i) {
 
 const char* text(const std::vector<std::string>& fields, std::size_t i) {
     return i < fields.size() ? fields[i].c_str() : "";
+}
+
+// One line of the script that scripts the pricing library: its answers to
+// the currency, product and feature calls.
+void playPricingLine(const std::vector<std::string>& f) {
+    ScriptEntryPoints& points = entryPoints();
+    const std::string& kind = f[0];
+    if (kind == "C") {
+        points.currency(number(f, 1), text(f, 2), text(f, 3), text(f, 4), number(f, 5));
+    } else if (kind == "P" || kind == "p") {
+        (kind == "P" ? points.pushProduct : points.defaultProduct)(
+            number(f, 1), text(f, 2), text(f, 3), text(f, 4), number(f, 5));
+    } else if (kind == "F" || kind == "f") {
+        (kind == "F" ? points.pushFeature : points.defaultFeature)(number(f, 1), text(f, 2),
+                                                                   text(f, 3), number(f, 4));
+    }
 }
 
 }  // namespace
@@ -141,28 +158,19 @@ std::vector<std::string> JobSandbox::begin(const std::string& input, std::size_t
 }
 
 void JobSandbox::play(const std::string& script) {
-    ScriptEntryPoints& points = entryPoints();
-    points.reset();
+    entryPoints().reset();
     inPlace_ = false;
     nullBuffer_ = false;
     errorLength_ = kDefaultErrorLength;
     for (const std::string& line : splitLines(script)) {
         const std::vector<std::string> f = splitAt(line, "|");
-        const std::string& kind = f[0];
-        if (kind == "C") {
-            points.currency(number(f, 1), text(f, 2), text(f, 3), text(f, 4), number(f, 5));
-        } else if (kind == "P" || kind == "p") {
-            (kind == "P" ? points.pushProduct : points.defaultProduct)(
-                number(f, 1), text(f, 2), text(f, 3), text(f, 4), number(f, 5));
-        } else if (kind == "F" || kind == "f") {
-            (kind == "F" ? points.pushFeature : points.defaultFeature)(number(f, 1), text(f, 2),
-                                                                       text(f, 3), number(f, 4));
-        } else if (kind == "E") {
+        if (f[0] == "E") {
             nullBuffer_ = f.size() > 1 && f[1] == "null";
-            errorLength_ = number(f, nullBuffer_ ? 2 : 1);
-            if (errorLength_ > kLargestErrorLength) errorLength_ = kLargestErrorLength;
-        } else if (kind == "R") {
+            errorLength_ = std::min(number(f, nullBuffer_ ? 2 : 1), kLargestErrorLength);
+        } else if (f[0] == "R") {
             inPlace_ = true;
+        } else {
+            playPricingLine(f);
         }
     }
     bufferSize_ = !nullBuffer_ && errorLength_ > 0 ? static_cast<std::size_t>(errorLength_) : 0;

@@ -59,6 +59,58 @@ bool splitPlainLine(const char* line, std::size_t length, std::vector<CatalogueF
     return true;
 }
 
+// The cursor of the full split: the rest of the line, which a quoted field
+// is unquoted into in place.
+struct LineCursor {
+    char* position;
+    char* end;
+
+    void skipBlanks() {
+        while (position < end && isBlank(*position)) ++position;
+    }
+};
+
+// A quoted field from just after its opening quote: its two quotes for one
+// unquoted in place, up to its closing quote and the blanks after it. The
+// text that says what is wrong, or null.
+const char* readQuotedField(LineCursor& cursor, CatalogueField& field) {
+    field.quoted = true;
+    char* const start = cursor.position;
+    char* written = start;
+    for (;;) {
+        if (cursor.position == cursor.end) return "opens a quote that is not closed";
+        if (*cursor.position == '"') {
+            if (cursor.position + 1 == cursor.end || cursor.position[1] != '"') break;
+            ++cursor.position;  // the first of two quotes
+        }
+        *written++ = *cursor.position++;
+    }
+    ++cursor.position;  // the closing quote
+    field.text = std::string_view(start, static_cast<std::size_t>(written - start));
+    cursor.skipBlanks();
+    if (cursor.position < cursor.end && *cursor.position != ',') {
+        return "has text after its closing quote";
+    }
+    return nullptr;
+}
+
+// An unquoted field up to the next comma, without its trailing blanks; the
+// text that says what is wrong, or null.
+const char* readPlainField(LineCursor& cursor, CatalogueField& field) {
+    char* comma = static_cast<char*>(
+        std::memchr(cursor.position, ',', static_cast<std::size_t>(cursor.end - cursor.position)));
+    if (comma == nullptr) comma = cursor.end;
+    char* last = comma;
+    while (last > cursor.position && isBlank(last[-1])) --last;
+    field.text =
+        std::string_view(cursor.position, static_cast<std::size_t>(last - cursor.position));
+    cursor.position = comma;
+    if (field.text.find('"') != std::string_view::npos) {
+        return "holds a quote but does not start with one";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool splitCatalogueLine(char* line, std::size_t length, std::vector<CatalogueField>& fields,
@@ -69,46 +121,20 @@ bool splitCatalogueLine(char* line, std::size_t length, std::vector<CatalogueFie
         problem = "the line holds a zero byte";
         return false;
     }
-    char* const end = line + length;
-    char* position = line;
+    LineCursor cursor{line, line + length};
     for (;;) {
-        const auto fail = [&](const char* what) {
-            problem = "field " + std::to_string(fields.size() + 1) + " " + what;
-            return false;
-        };
         CatalogueField field;
-        while (position < end && isBlank(*position)) ++position;
-        if (position < end && *position == '"') {
-            field.quoted = true;
-            char* const start = ++position;
-            char* written = start;
-            for (;;) {
-                if (position == end) return fail("opens a quote that is not closed");
-                if (*position == '"') {
-                    if (position + 1 == end || position[1] != '"') break;
-                    ++position;  // the first of two quotes
-                }
-                *written++ = *position++;
-            }
-            ++position;  // the closing quote
-            field.text = std::string_view(start, static_cast<std::size_t>(written - start));
-            while (position < end && isBlank(*position)) ++position;
-            if (position < end && *position != ',') return fail("has text after its closing quote");
-        } else {
-            char* comma = static_cast<char*>(
-                std::memchr(position, ',', static_cast<std::size_t>(end - position)));
-            if (comma == nullptr) comma = end;
-            char* last = comma;
-            while (last > position && isBlank(last[-1])) --last;
-            field.text = std::string_view(position, static_cast<std::size_t>(last - position));
-            if (field.text.find('"') != std::string_view::npos) {
-                return fail("holds a quote but does not start with one");
-            }
-            position = comma;
+        cursor.skipBlanks();
+        const bool quoted = cursor.position < cursor.end && *cursor.position == '"';
+        if (quoted) ++cursor.position;
+        const char* wrong = quoted ? readQuotedField(cursor, field) : readPlainField(cursor, field);
+        if (wrong != nullptr) {
+            problem = "field " + std::to_string(fields.size() + 1) + " " + wrong;
+            return false;
         }
         fields.push_back(field);
-        if (position >= end) return true;
-        ++position;  // the comma
+        if (cursor.position >= cursor.end) return true;
+        ++cursor.position;  // the comma
     }
 }
 

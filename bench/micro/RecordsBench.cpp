@@ -96,8 +96,8 @@ void pemxToken(benchmark::State& state) {
     const char* const sources[] = {
         "1002-K00;ITEM1-1;5309-M14-0022;;;1;4;HW3;WS1;;",
         "11M!200.00!9A!85.00!!10M!45.50Y!7!",
-        "product=1002-K00;ITEM1-1;5309-M14-0022;;;1;4;HW3;WS1;1726.00Y;561.00^feature=1008;4;11M^"
-        "feature=4002;2;200.00^feature=7001;1;9A^",
+        ("product=1002-K00;ITEM1-1;5309-M14-0022;;;1;4;HW3;WS1;1726.00Y;561.00^feature=1008;4;11M^"
+         "feature=4002;2;200.00^feature=7001;1;9A^"),
         "\"a;b\";\"c\";d",
     };
     const char* const delimiters[] = {";", "!", "^", ";"};

@@ -64,8 +64,10 @@ int Pemx_HWMA::updateWithHWMA_Prices(const char* textQuoteName, const char* conf
                 result =
                     updateWithHWMA_Prices2(textQuoteName, pricedName.value.c_str(), outputName);
             } else {
-                // Only a complete priced copy stays behind.
-                removeName(pricedName.value);
+                // Only a complete priced copy stays behind. The job has
+                // failed already: a copy that cannot be removed keeps its
+                // name, and the next one-call job clears it first.
+                static_cast<void>(removeName(pricedName.value));
             }
             state.setRecordTee(nullptr);
         }

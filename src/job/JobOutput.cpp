@@ -52,6 +52,18 @@ Status copyOver(FileHandle& from, FileHandle& to) {
     return to.flushToDisk();
 }
 
+// Once the destination holds the whole result on the disk, the journal and
+// the temporary file beside it are only tidied away; their removals may
+// fail without loss. The temporary file goes only after its journal: a
+// journal left alone with its result lets the next job find the copy
+// complete and finish the same way, and a result left without its journal
+// is known to be partial and removed.
+void removeJournalledTemporary(const std::string& journal, const std::string& temporary,
+                               const std::string& destination) {
+    if (removeName(journal).ok()) static_cast<void>(removeName(temporary));
+    flushFolderOf(destination);
+}
+
 }  // namespace
 
 JobOutput::~JobOutput() {
@@ -120,10 +132,9 @@ Status JobOutput::completeInterruptedCopy() {
     if (!result.ok() || !copyOver(result.value, destinationLock_).ok()) {
         return Status::failure(errors::unableToReplace(temporary, destination_));
     }
-    result.value.close();
-    removeName(journal);
-    removeName(temporary);
-    flushFolderOf(target_);
+    // Read to the end: closing it can lose nothing.
+    static_cast<void>(result.value.close());
+    removeJournalledTemporary(journal, temporary, target_);
     ROVEZIZI_LOG("Completed the interrupted copy of '" + temporary + "' over '" + destination_ +
                  "'.");
     const Result<FileStatus> now = destinationLock_.status();
@@ -177,7 +188,9 @@ Status JobOutput::openTemporary() {
         // A temporary file that stays behind carries the mode of the file it
         // stands for; one that replaces it carries its owner too.
         if (way_ == Way::atomic && !file_.adoptOwnership(planned_).ok()) way_ = Way::copyBack;
-        if (way_ == Way::copyBack) file_.setMode(planned_.mode);
+        // Only a courtesy to whoever finds a leftover: a mode that cannot be
+        // set leaves the temporary file with the one it was created with.
+        if (way_ == Way::copyBack) static_cast<void>(file_.setMode(planned_.mode));
         buffer_ = std::make_unique<FileOutputBuffer>(file_, FileOutputBuffer::Mode::text);
         stream_ = std::make_unique<std::ostream>(buffer_.get());
         return Status();
@@ -283,16 +296,18 @@ Status JobOutput::copyBack() {
     if (!writeJournal(journal, entry).ok()) return failed;
     from = reopenTemporary(temporary_, temporaryId_);
     if (!from.ok() || !copyOver(from.value, destinationLock_).ok()) return failed;
-    from.value.close();
-    removeName(journal);
-    removeName(temporary_);
-    flushFolderOf(target_);
+    // Read to the end: closing it can lose nothing.
+    static_cast<void>(from.value.close());
+    removeJournalledTemporary(journal, temporary_, target_);
     return Status();
 }
 
+// Whatever the job wrote is on the disk or left as written so far before
+// this: closing the handles (and with them the locks) cannot lose a byte
+// more, so their outcome is not asked.
 void JobOutput::release() {
-    file_.close();
-    destinationLock_.close();
+    static_cast<void>(file_.close());
+    static_cast<void>(destinationLock_.close());
 }
 
 void JobOutput::abandon() {
@@ -308,7 +323,9 @@ void JobOutput::abandon() {
     // left exactly as it was.
     const bool removed =
         created_ && !complete_ && way_ != Way::direct && !(way_ == Way::atomic && replacesInput_);
-    if (removed) removeName(temporary_);
+    // A temporary file that cannot be removed has no journal: the next job
+    // knows it to be partial and removes it.
+    if (removed) static_cast<void>(removeName(temporary_));
     release();
 }
 

@@ -24,7 +24,7 @@ void interruptedCopy(const std::string& result, const std::string& cut) {
     Result<FileHandle> read = openRegularForReading("order.$$$", false);
     ASSERT_TRUE(read.ok());
     const ContentSum sum = sumOf(read.value).value;
-    read.value.close();
+    ASSERT_TRUE(read.value.close().ok());
     const FileStatus destination = statusOfName("order.rpt").value;
     ASSERT_TRUE(
         writeJournal("order.$$$journal", {destination.id, "order.$$$", sum.size, sum.checksum})

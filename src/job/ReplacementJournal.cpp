@@ -94,7 +94,9 @@ Status writeJournal(const std::string& name, const JournalEntry& entry) {
     const Status closed = file.value.close();
     if (written.ok()) written = closed;
     if (!written.ok()) {
-        removeName(name);
+        // The destination is not touched yet: a journal that stays half
+        // written names no complete result, and the job fails either way.
+        static_cast<void>(removeName(name));
         return written;
     }
     flushFolderOf(name);

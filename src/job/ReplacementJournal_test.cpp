@@ -20,7 +20,7 @@ TEST_F(ReplacementJournalTest, ReadsBackWhatWasWrittenWhateverTheName) {
         EXPECT_EQ(read.value.size, entry.size);
         EXPECT_EQ(read.value.checksum, entry.checksum);
         EXPECT_FALSE(writeJournal("order.$$$journal", entry).ok()) << "never over a file";
-        removeName("order.$$$journal");
+        ASSERT_TRUE(removeName("order.$$$journal").ok());
     }
 }
 

@@ -9,7 +9,7 @@ namespace rovezizi {
 // The outcome of an operation that can fail: success, or the text that says
 // why it failed. Below the job level every operation that can fail returns
 // one (alone, or inside a Result); the jobs store the text as their error.
-class Status {
+class [[nodiscard]] Status {
 public:
     // Success.
     Status() = default;
@@ -33,7 +33,7 @@ private:
 // On failure the value is whatever the operation documents (usually its
 // default).
 template <typename T>
-struct Result {
+struct [[nodiscard]] Result {
     T value{};
     Status status;
 

@@ -21,7 +21,7 @@ PricePlacer::PricePlacer(TXT_Config& quote, const HwmaConfig& config) : quote_(q
     keep(std::move(learnt.status));
 }
 
-Status PricePlacer::keep(Status status) {
+const Status& PricePlacer::keep(Status status) {
     if (status_.ok()) status_ = std::move(status);
     return status_;
 }
@@ -30,7 +30,7 @@ std::string PricePlacer::quoteForm(double value) const {
     return formatInNotation(value, form_.notation);
 }
 
-Status PricePlacer::placeSystemTotals(std::uint32_t number, const std::string& text) {
+const Status& PricePlacer::placeSystemTotals(std::uint32_t number, const std::string& text) {
     return keep(setServiceTotals(quote_.findOrAddSystem(number).totals, text, form_.count));
 }
 

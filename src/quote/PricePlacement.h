@@ -75,10 +75,12 @@ public:
     const QuoteForm& form() const { return form_; }
 
 private:
-    // Keeps the first failure.
-    Status keep(Status status);
-    // The "Extended HWMA" lines of system `number`'s own summary.
-    Status placeSystemTotals(std::uint32_t number, const std::string& text);
+    // Keeps the first failure; gives the kept status, which callers may
+    // pass on or leave to status().
+    const Status& keep(Status status);
+    // The "Extended HWMA" lines of system `number`'s own summary; gives the
+    // kept status.
+    const Status& placeSystemTotals(std::uint32_t number, const std::string& text);
 
     TXT_Config& quote_;
     QuoteForm form_;

@@ -69,7 +69,8 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
             for (const auto& system : config.systems()) {
                 if (!placer.place(*system).ok()) break;
             }
-            placer.finish(config.systems().size());
+            // A failure is kept in the placer's status, which is asked below.
+            static_cast<void>(placer.finish(config.systems().size()));
             if (placer.summaryShowsNoPrice()) {
                 ROVEZIZI_LOG(
                     "Setting Service Totals to 'No Price' since configuration contains 'Not "

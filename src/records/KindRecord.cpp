@@ -38,13 +38,12 @@ const FieldLayout* KindRecord::namedInEntry(std::size_t index, const std::string
 
 std::string KindRecord::textOf(const std::string& name) const {
     const FieldLayout* f = named(name);
-    if (f == nullptr || readsNumber(f->family) || readsCharacter(f->family)) return std::string();
-    return readText(*this, *layout_, *f);
+    return f == nullptr ? std::string() : textOf(*f);
 }
 
 std::uint32_t KindRecord::numberOf(const std::string& name) const {
     const FieldLayout* f = named(name);
-    return f == nullptr ? 0 : readNumber(*this, *layout_, *f);
+    return f == nullptr ? 0 : numberOf(*f);
 }
 
 char KindRecord::characterOf(const std::string& name) const {
@@ -54,17 +53,38 @@ char KindRecord::characterOf(const std::string& name) const {
 
 bool KindRecord::setTextOf(const std::string& name, const std::string& text) {
     const FieldLayout* f = named(name);
-    return f != nullptr && writeText(*this, *layout_, *f, text);
+    return f != nullptr && setTextOf(*f, text);
 }
 
 bool KindRecord::setNumberOf(const std::string& name, std::uint32_t value) {
     const FieldLayout* f = named(name);
-    return f != nullptr && writeNumber(*this, *layout_, *f, value);
+    return f != nullptr && setNumberOf(*f, value);
 }
 
 bool KindRecord::setCharacterOf(const std::string& name, char c) {
     const FieldLayout* f = named(name);
-    return f != nullptr && writeCharacter(*this, *f, c);
+    return f != nullptr && setCharacterOf(*f, c);
+}
+
+std::string KindRecord::textOf(const FieldLayout& field) const {
+    if (readsNumber(field.family) || readsCharacter(field.family)) return std::string();
+    return readText(*this, *layout_, field);
+}
+
+std::uint32_t KindRecord::numberOf(const FieldLayout& field) const {
+    return readNumber(*this, *layout_, field);
+}
+
+bool KindRecord::setTextOf(const FieldLayout& field, const std::string& text) {
+    return writeText(*this, *layout_, field, text);
+}
+
+bool KindRecord::setNumberOf(const FieldLayout& field, std::uint32_t value) {
+    return writeNumber(*this, *layout_, field, value);
+}
+
+bool KindRecord::setCharacterOf(const FieldLayout& field, char c) {
+    return writeCharacter(*this, field, c);
 }
 
 bool KindRecord::setDescriptionOf(const std::string& name, const std::string& text,
@@ -111,6 +131,25 @@ bool KindRecord::setEntryNumberOf(std::size_t index, const std::string& name, st
     std::size_t column = 0;
     const FieldLayout* f = namedInEntry(index, name, column);
     return f != nullptr && writeNumber(*this, *layout_, *f, value, column);
+}
+
+bool KindRecord::isEntryField(const FieldLayout& field) const {
+    const EntryShape& entries = layout_->entries;
+    return &field >= entries.fields && &field < entries.fields + entries.fieldCount;
+}
+
+bool KindRecord::setEntryTextOf(std::size_t index, const FieldLayout& field,
+                                const std::string& text) {
+    std::size_t column = 0;
+    return isEntryField(field) && entryStart(*this, *layout_, index, column) &&
+           writeText(*this, *layout_, field, text, column);
+}
+
+bool KindRecord::setEntryNumberOf(std::size_t index, const FieldLayout& field,
+                                  std::uint32_t value) {
+    std::size_t column = 0;
+    return isEntryField(field) && entryStart(*this, *layout_, index, column) &&
+           writeNumber(*this, *layout_, field, value, column);
 }
 
 bool KindRecord::setEntryCharacterOf(std::size_t index, const std::string& name, char c) {

@@ -55,12 +55,24 @@ protected:
     // An empty record of the kind, for the typed records to build on.
     explicit KindRecord(const RecordLayout& layout) : layout_(&layout) {}
 
+    // The same getters and setters for a field of the kind's own table, which
+    // the typed records take through fieldIn (TypedKindFields.h) so that a
+    // misspelt name does not compile. `field` must belong to the kind.
+    std::string textOf(const FieldLayout& field) const;
+    std::uint32_t numberOf(const FieldLayout& field) const;
+    bool setTextOf(const FieldLayout& field, const std::string& text);
+    bool setNumberOf(const FieldLayout& field, std::uint32_t value);
+    bool setCharacterOf(const FieldLayout& field, char c);
+    bool setEntryTextOf(std::size_t index, const FieldLayout& field, const std::string& text);
+    bool setEntryNumberOf(std::size_t index, const FieldLayout& field, std::uint32_t value);
+
 private:
     const FieldLayout* named(const std::string& name) const;
     // The entry's start, when the entry exists and `name` is one of its
     // fields.
     const FieldLayout* namedInEntry(std::size_t index, const std::string& name,
                                     std::size_t& column) const;
+    bool isEntryField(const FieldLayout& field) const;
 
     const RecordLayout* layout_;
 };

@@ -2,8 +2,19 @@
 
 #include "records/FieldCodecs.h"
 #include "records/RecordLayouts.h"
+#include "records/TypedKindFields.h"
 
 namespace rovezizi {
+
+namespace {
+
+constexpr const FieldLayout& kMachineTypeField = fieldIn(kProductFields, "machine type");
+constexpr const FieldLayout& kModelField = fieldIn(kProductFields, "model");
+constexpr const FieldLayout& kNumberField = fieldIn(kProductFields, "number");
+constexpr const FieldLayout& kFeatureCodeField = fieldIn(kProductEntryFields, "feature code");
+constexpr const FieldLayout& kQuantityField = fieldIn(kProductEntryFields, "quantity");
+
+}  // namespace
 
 ProductRecord::ProductRecord(const ConfigRecord& record) : KindRecord(kProductLayout, record) {}
 
@@ -19,38 +30,36 @@ ProductRecord::ProductRecord(int typeCode) : KindRecord(kProductLayout) {
 ProductRecord::ProductRecord(int typeCode, const std::string& machineType, const std::string& model,
                              std::uint32_t number)
     : ProductRecord(typeCode) {
-    setTextOf("machine type", machineType);
-    setTextOf("model", model);
-    setNumberOf("number", number);
+    setTextOf(kMachineTypeField, machineType);
+    setTextOf(kModelField, model);
+    setNumberOf(kNumberField, number);
 }
 
 std::string ProductRecord::machineType() const {
-    return textOf("machine type");
+    return textOf(kMachineTypeField);
 }
 std::string ProductRecord::model() const {
-    return textOf("model");
+    return textOf(kModelField);
 }
 
 // The kept machine's features are read entry by entry for every product it
-// prices: the fields are looked up once and read by their codecs directly.
+// prices: the fields are read by their codecs directly.
 bool ProductRecord::entryCodeAndQuantity(std::size_t index, std::string& code,
                                          std::uint32_t& quantity) const {
-    static const FieldLayout& codeField = fieldOf(kProductLayout, "feature code");
-    static const FieldLayout& quantityField = fieldOf(kProductLayout, "quantity");
     static const EntryLayout entries{kProductLayout.entries.headerLength,
                                      kProductLayout.entries.entryLength};
     std::size_t column = 0;
     if (!entryColumn(*this, entries, index, column)) return false;
-    code = textField(*this, column + codeField.column, codeField.width);
-    quantity = numberField(*this, column + quantityField.column, quantityField.width);
+    code = textField(*this, column + kFeatureCodeField.column, kFeatureCodeField.width);
+    quantity = numberField(*this, column + kQuantityField.column, kQuantityField.width);
     return true;
 }
 
 void ProductRecord::addFeature(const std::string& code, std::uint32_t quantity) {
     std::size_t index = 0;
     if (!addEntry(index)) return;
-    setEntryTextOf(index, "feature code", code);
-    setEntryNumberOf(index, "quantity", quantity);
+    setEntryTextOf(index, kFeatureCodeField, code);
+    setEntryNumberOf(index, kQuantityField, quantity);
 }
 
 }  // namespace rovezizi

@@ -108,12 +108,6 @@ const FieldLayout* fieldNamed(const RecordLayout& layout, const std::string& nam
     return nullptr;
 }
 
-const FieldLayout& fieldOf(const RecordLayout& layout, const std::string& name) {
-    static constexpr FieldLayout kNoField{};
-    const FieldLayout* field = fieldNamed(layout, name);
-    return field == nullptr ? kNoField : *field;
-}
-
 FieldSpan spanOf(const ConfigRecord& record, const RecordLayout& layout, const FieldLayout& field) {
     FieldSpan span{field.column, field.width};
     if (field.variableWidth || field.afterVariableWidth) {

@@ -131,11 +131,6 @@ const RecordLayout* const* allLayouts(std::size_t& count);
 // The field called `name` of the kind or of its entries; null when none.
 const FieldLayout* fieldNamed(const RecordLayout& layout, const std::string& name);
 
-// The same field as a reference, for the typed records, which name only
-// fields their kind has: a name the kind lacks gives an empty field (column
-// 0, width 0) that reads an empty text and writes nothing.
-const FieldLayout& fieldOf(const RecordLayout& layout, const std::string& name);
-
 // Where a field lies in one record: its column and width there, a variable
 // width resolved through the record's own width field. (The families that
 // run to the end of the record read past the width.)

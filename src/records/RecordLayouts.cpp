@@ -1,112 +1,15 @@
 #include "records/RecordLayouts.h"
 
+#include "records/FieldMakers.h"
+#include "records/TypedKindFields.h"
+
 namespace rovezizi {
 
 namespace {
 
-// ---- Building the tables ------------------------------------------------
-// One maker per family, and the modifiers that the few special fields need.
-constexpr FieldLayout make(const char* name, std::size_t column, std::size_t width,
-                           FieldFamily family) {
-    FieldLayout field;
-    field.name = name;
-    field.column = column;
-    field.width = width;
-    field.family = family;
-    return field;
-}
-constexpr FieldLayout number(const char* name, std::size_t column, std::size_t width,
-                             char fill = ' ') {
-    FieldLayout field = make(name, column, width, FieldFamily::Number);
-    field.fill = fill;
-    return field;
-}
-constexpr FieldLayout optionalNumber(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::OptionalNumber);
-}
-constexpr FieldLayout date(const char* name, std::size_t column) {
-    return make(name, column, 8, FieldFamily::Date);
-}
-constexpr FieldLayout leftText(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::LeftText);
-}
-constexpr FieldLayout rightText(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::RightText);
-}
-constexpr FieldLayout rawText(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::RawText);
-}
-constexpr FieldLayout tail(const char* name, std::size_t column) {
-    return make(name, column, 0, FieldFamily::Tail);
-}
-constexpr FieldLayout rawTail(const char* name, std::size_t column) {
-    return make(name, column, 0, FieldFamily::RawTail);
-}
-constexpr FieldLayout description(const char* name, std::size_t column, std::size_t width) {
-    return make(name, column, width, FieldFamily::Description);
-}
-constexpr FieldLayout code(const char* name, std::size_t column, const char* allowed) {
-    FieldLayout field = make(name, column, 1, FieldFamily::Code);
-    field.codes = allowed;
-    return field;
-}
-constexpr FieldLayout character(const char* name, std::size_t column) {
-    return make(name, column, 1, FieldFamily::Character);
-}
-constexpr FieldLayout securityClass(const char* name, std::size_t column) {
-    return make(name, column, 1, FieldFamily::SecurityClass);
-}
-// Reads `readMap` as firstValue, firstValue + 1, ..., anything else as
-// `otherValue`; writes writeMap[value] for 0-9.
-constexpr FieldLayout digit(const char* name, std::size_t column, const char* readMap,
-                            int firstValue, int otherValue, const char* writeMap) {
-    FieldLayout field = make(name, column, 1, FieldFamily::Digit);
-    field.codes = readMap;
-    field.firstValue = firstValue;
-    field.otherValue = otherValue;
-    field.writeMap = writeMap;
-    return field;
-}
-// Written '1' for 1, '2' for 2, else a space; read as digit() reads.
-constexpr FieldLayout enumeratedDigit(const char* name, std::size_t column,
-                                      const char* readMap = "12", int firstValue = 1,
-                                      int otherValue = 0) {
-    FieldLayout field = make(name, column, 1, FieldFamily::EnumeratedDigit);
-    field.codes = readMap;
-    field.firstValue = firstValue;
-    field.otherValue = otherValue;
-    return field;
-}
+using namespace field_makers;
 
-constexpr FieldLayout readByJobs(FieldLayout field) {
-    field.readByJobs = true;
-    return field;
-}
-constexpr FieldLayout filledWith(FieldLayout field, char fill) {
-    field.fill = fill;
-    return field;
-}
-constexpr FieldLayout writtenOver(FieldLayout field, std::size_t width) {
-    field.writeWidth = width;
-    return field;
-}
-constexpr FieldLayout ofVariableWidth(FieldLayout field) {
-    field.variableWidth = true;
-    return field;
-}
-constexpr FieldLayout afterVariableWidth(FieldLayout field) {
-    field.afterVariableWidth = true;
-    return field;
-}
-constexpr FieldLayout keepingKindWord(FieldLayout field) {
-    field.keepsKindWord = true;
-    return field;
-}
-constexpr FieldLayout ledBy(FieldLayout field, const char* lead) {
-    field.lead = lead;
-    return field;
-}
-
+// ---- Building the kinds ----------------------------------------------------
 constexpr RecordLayout kind(const char* name, int typeCode, std::size_t length) {
     RecordLayout layout;
     layout.kind = name;
@@ -156,83 +59,6 @@ constexpr RecordLayout alsoTaking(RecordLayout layout, int from, int to) {
     layout.keepsLineCode = true;
     return layout;
 }
-
-// ---- The kinds the jobs read ---------------------------------------------
-
-constexpr FieldLayout kHeaderFields[] = {
-    number("number", 2, 2),
-    date("first date", 4),
-    readByJobs(leftText("PB code", 12, 8)),
-    leftText("text at 20", 20, 12),
-    leftText("text at 32", 32, 2),
-    leftText("text at 34", 34, 3),
-    digit("digit at 38", 38, "12", 1, 0, "0123456789"),
-    code("code at 39", 39, " 012"),
-    digit("digit at 40", 40, " 12", 0, 3, " 123456789"),
-    leftText("header text", 41, 40),
-    digit("digit at 92", 92, "1234", 1, 0, " 123456789"),
-    date("second date", 93),
-    leftText("text at 123", 123, 9),
-    leftText("text at 132", 132, 8),
-    readByJobs(leftText("country", 140, 2)),
-    // Read as three columns, written as two.
-    readByJobs(writtenOver(leftText("language", 142, 3), 2)),
-    code("code at 165", 165, " 0"),
-    code("code at 166", 166, " 0"),
-};
-constexpr FieldLayout kSectionFields[] = {
-    readByJobs(digit("section kind", 2, "123", 1, 4, "0123456789")),
-    rawText("section text", 3, 40),
-};
-constexpr FieldLayout kTextFields[] = {
-    filledWith(number("record length", 2, 4), '0'),
-    leftText("text at 6", 6, 3),
-    readByJobs(leftText("tag", 9, 3)),
-    readByJobs(rawTail("text", 12)),
-};
-constexpr FieldLayout kSystemFields[] = {
-    optionalNumber("number", 2, 3),
-    readByJobs(leftText("description", 5, 40)),
-    leftText("machine type", 53, 4),
-    rightText("model", 57, 3),
-    readByJobs(leftText("type and model", 53, 7)),
-    leftText("text at 60", 60, 9),
-};
-constexpr FieldLayout kProductFields[] = {
-    readByJobs(leftText("machine type", 2, 4)),
-    readByJobs(leftText("model", 7, 3)),
-    number("number", 10, 5),
-};
-constexpr FieldLayout kProductEntryFields[] = {
-    ledBy(leftText("feature code", 0, 7), ""),
-    ledBy(number("quantity", 7, 5), " x "),
-};
-constexpr FieldLayout kType95Fields[] = {
-    leftText("machine type", 2, 4),
-    leftText("model", 6, 3),
-    leftText("identifier", 19, 9),
-    leftText("second identifier", 28, 9),
-    leftText("text at 37", 37, 9),
-    code("code at 48", 48, "YNAU "),
-    code("code at 49", 49, "ST "),
-    leftText("text at 50", 50, 4),
-    leftText("text at 54", 54, 7),
-    readByJobs(code("column 61", 61, " 012")),
-    leftText("text at 62", 62, 4),
-    leftText("text at 66", 66, 9),
-    leftText("text at 75", 75, 7),
-    date("date at 82", 82),
-    date("date at 90", 90),
-    code("code at 98", 98, "IUOS "),
-    leftText("text at 99", 99, 2),
-    optionalNumber("number at 102", 102, 3),
-    code("code at 105", 105, " ABCIM"),
-    rightText("text at 123", 123, 3),
-    rightText("text at 126", 126, 3),
-    leftText("text at 129", 129, 4),
-    leftText("text at 133", 133, 3),
-    tail("tail", 142),
-};
 
 // ---- The kinds only the inspector reads -----------------------------------
 

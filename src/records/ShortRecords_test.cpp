@@ -145,34 +145,38 @@ std::string filled(const std::string& code, std::size_t length) {
     return text;
 }
 
-std::vector<KindCase> kindCases() {
+// The header, read through its typed record and its table.
+KindCase headerCase() {
     using H = HeaderRecord;
-    using T95 = Type95Record;
+    return {"HeaderRecord",
+            filled("00", 311),
+            {field(0, "number", 2, 2),
+             field(0, "first date", 4, 8),
+             field(0, "second date", 93, 8),
+             getter<H>("pbCode", &H::pbCode),
+             field(0, "PB code", 12, 8),
+             field(0, "text at 20", 20, 12),
+             field(0, "text at 32", 32, 2),
+             field(0, "text at 34", 34, 3),
+             field(0, "header text", 41, 40),
+             field(0, "text at 123", 123, 9),
+             field(0, "text at 132", 132, 8),
+             getter<H>("countryCode", &H::countryCode),
+             getter<H>("languageCode", &H::languageCode),
+             field(0, "country", 140, 2),
+             field(0, "language", 142, 3),
+             field(0, "digit at 38", 38, 1),
+             field(0, "digit at 40", 40, 1),
+             field(0, "digit at 92", 92, 1),
+             field(0, "code at 39", 39, 1),
+             field(0, "code at 165", 165, 1),
+             field(0, "code at 166", 166, 1)},
+            {}};
+}
+
+// The kinds of types 01 to 08.
+std::vector<KindCase> sectionToProductCases() {
     return {
-        {"HeaderRecord",
-         filled("00", 311),
-         {field(0, "number", 2, 2),
-          field(0, "first date", 4, 8),
-          field(0, "second date", 93, 8),
-          getter<H>("pbCode", &H::pbCode),
-          field(0, "PB code", 12, 8),
-          field(0, "text at 20", 20, 12),
-          field(0, "text at 32", 32, 2),
-          field(0, "text at 34", 34, 3),
-          field(0, "header text", 41, 40),
-          field(0, "text at 123", 123, 9),
-          field(0, "text at 132", 132, 8),
-          getter<H>("countryCode", &H::countryCode),
-          getter<H>("languageCode", &H::languageCode),
-          field(0, "country", 140, 2),
-          field(0, "language", 142, 3),
-          field(0, "digit at 38", 38, 1),
-          field(0, "digit at 40", 40, 1),
-          field(0, "digit at 92", 92, 1),
-          field(0, "code at 39", 39, 1),
-          field(0, "code at 165", 165, 1),
-          field(0, "code at 166", 166, 1)},
-         {}},
         {"SectionRecord",
          filled("01", 85),
          {getter<SectionRecord>("sectionKind", &SectionRecord::sectionKind),
@@ -217,7 +221,12 @@ std::vector<KindCase> kindCases() {
           getter<ProductRecord>("model", &ProductRecord::model), field(8, "machine type", 2, 4),
           field(8, "model", 7, 3), field(8, "number", 10, 5)},
          {fieldSetter(8, "machine type", "9406"), fieldSetter(8, "model", "520"),
-          fieldSetter(8, "number", 7u)}},
+          fieldSetter(8, "number", 7u)}}};
+}
+
+// The kinds of types 19 to 78: feature lists and entries.
+std::vector<KindCase> featureListCases() {
+    return {
         {"type 19",
          filled("19", 43),
          {field(19, "machine type", 2, 4), field(19, "model", 6, 3),
@@ -258,55 +267,76 @@ std::vector<KindCase> kindCases() {
          {field(78, "digit at 2", 2, 1), field(78, "digit at 3", 3, 1),
           field(78, "text at 4", 4, 4), field(78, "text at 8", 8, 3), field(78, "number", 11, 5),
           field(78, "entry width", 16, 3)},
-         {fieldSetter(78, "number", 5u), fieldSetter(78, "entry width", 4u)}},
-        {"Type95Record",
-         filled("95", 202),
-         {getter<T95>("isColumn61One", &T95::isColumn61One),
-          getter<T95>("isColumn61NotZero", &T95::isColumn61NotZero),
-          getter<T95>("column61", &T95::column61),
-          field(95, "column 61", 61, 1),
-          field(95, "machine type", 2, 4),
-          field(95, "model", 6, 3),
-          field(95, "identifier", 19, 9),
-          field(95, "second identifier", 28, 9),
-          field(95, "text at 37", 37, 9),
-          field(95, "text at 50", 50, 4),
-          field(95, "text at 54", 54, 7),
-          field(95, "text at 62", 62, 4),
-          field(95, "text at 66", 66, 9),
-          field(95, "text at 75", 75, 7),
-          field(95, "text at 99", 99, 2),
-          field(95, "text at 123", 123, 3),
-          field(95, "text at 126", 126, 3),
-          field(95, "text at 129", 129, 4),
-          field(95, "text at 133", 133, 3),
-          field(95, "code at 48", 48, 1),
-          field(95, "code at 49", 49, 1),
-          field(95, "code at 98", 98, 1),
-          field(95, "code at 105", 105, 1),
-          field(95, "date at 82", 82, 8),
-          field(95, "date at 90", 90, 8),
-          field(95, "number at 102", 102, 3),
-          field(95, "tail", 142, 0)},
-         {fieldSetter(95, "column 61", '1'), fieldSetter(95, "text at 66", "abcdefghijk"),
-          fieldSetter(95, "text at 126", "9"), fieldSetter(95, "date at 90", 20240229u),
-          fieldSetter(95, "number at 102", 0u),
-          setterBy<T95>("setIdentifier", [](T95& r) { r.setIdentifier("42", true); }),
-          setterBy<T95>("setSecondIdentifier",
-                        [](T95& r) { r.setSecondIdentifier("42", false); })}},
-        {"type 96",
-         filled("96", 110),
-         {field(96, "text at 2", 2, 7), field(96, "text at 12", 12, 8),
-          field(96, "code at 28", 28, 1), field(96, "tail", 50, 0)},
-         {fieldSetter(96, "text at 12", "abcdefgh"), fieldSetter(96, "code at 28", 'Y')}},
-        {"type 97",
-         filled("97", 60),
-         {field(97, "number", 2, 3), field(97, "code at 5", 5, 1), field(97, "width", 20, 3),
-          // The full record holds "XY1" at 20-22: a width of 0.
-          field(97, "text", 23, 0), field(97, "tail", 23, 0)},
-         {fieldSetter(97, "number", 3u), fieldSetter(97, "width", 8u),
-          fieldSetter(97, "text", "right")}},
+         {fieldSetter(78, "number", 5u), fieldSetter(78, "entry width", 4u)}}};
+}
+
+// The type 95 record, through its typed record and its table.
+KindCase type95Case() {
+    using T95 = Type95Record;
+    return {
+        "Type95Record",
+        filled("95", 202),
+        {getter<T95>("isColumn61One", &T95::isColumn61One),
+         getter<T95>("isColumn61NotZero", &T95::isColumn61NotZero),
+         getter<T95>("column61", &T95::column61),
+         field(95, "column 61", 61, 1),
+         field(95, "machine type", 2, 4),
+         field(95, "model", 6, 3),
+         field(95, "identifier", 19, 9),
+         field(95, "second identifier", 28, 9),
+         field(95, "text at 37", 37, 9),
+         field(95, "text at 50", 50, 4),
+         field(95, "text at 54", 54, 7),
+         field(95, "text at 62", 62, 4),
+         field(95, "text at 66", 66, 9),
+         field(95, "text at 75", 75, 7),
+         field(95, "text at 99", 99, 2),
+         field(95, "text at 123", 123, 3),
+         field(95, "text at 126", 126, 3),
+         field(95, "text at 129", 129, 4),
+         field(95, "text at 133", 133, 3),
+         field(95, "code at 48", 48, 1),
+         field(95, "code at 49", 49, 1),
+         field(95, "code at 98", 98, 1),
+         field(95, "code at 105", 105, 1),
+         field(95, "date at 82", 82, 8),
+         field(95, "date at 90", 90, 8),
+         field(95, "number at 102", 102, 3),
+         field(95, "tail", 142, 0)},
+        {fieldSetter(95, "column 61", '1'), fieldSetter(95, "text at 66", "abcdefghijk"),
+         fieldSetter(95, "text at 126", "9"), fieldSetter(95, "date at 90", 20240229u),
+         fieldSetter(95, "number at 102", 0u),
+         setterBy<T95>("setIdentifier", [](T95& r) { r.setIdentifier("42", true); }),
+         setterBy<T95>("setSecondIdentifier", [](T95& r) { r.setSecondIdentifier("42", false); })}};
+}
+
+// The kinds of types 96 and 97.
+std::vector<KindCase> type96And97Cases() {
+    return {{"type 96",
+             filled("96", 110),
+             {field(96, "text at 2", 2, 7), field(96, "text at 12", 12, 8),
+              field(96, "code at 28", 28, 1), field(96, "tail", 50, 0)},
+             {fieldSetter(96, "text at 12", "abcdefgh"), fieldSetter(96, "code at 28", 'Y')}},
+            {"type 97",
+             filled("97", 60),
+             {field(97, "number", 2, 3), field(97, "code at 5", 5, 1), field(97, "width", 20, 3),
+              // The full record holds "XY1" at 20-22: a width of 0.
+              field(97, "text", 23, 0), field(97, "tail", 23, 0)},
+             {fieldSetter(97, "number", 3u), fieldSetter(97, "width", 8u),
+              fieldSetter(97, "text", "right")}}};
+}
+
+// Every kind, in type code order.
+std::vector<KindCase> kindCases() {
+    std::vector<KindCase> cases{headerCase()};
+    const auto append = [&cases](std::vector<KindCase> more) {
+        for (KindCase& c : more) cases.push_back(std::move(c));
     };
+    append(sectionToProductCases());
+    append(featureListCases());
+    cases.push_back(type95Case());
+    append(type96And97Cases());
+    return cases;
 }
 
 // The columns the getters above expect are the columns the tables give, on

@@ -4,29 +4,37 @@
 
 #include "records/FieldCodecs.h"
 #include "records/RecordLayouts.h"
+#include "records/TypedKindFields.h"
 
 namespace rovezizi {
+
+namespace {
+
+constexpr const FieldLayout& kRecordLengthField = fieldIn(kTextFields, "record length");
+constexpr const FieldLayout& kTextAt6Field = fieldIn(kTextFields, "text at 6");
+constexpr const FieldLayout& kTagField = fieldIn(kTextFields, "tag");
+constexpr const FieldLayout& kTextField = fieldIn(kTextFields, "text");
+
+}  // namespace
 
 TextRecord::TextRecord(const ConfigRecord& record) : KindRecord(kTextLayout, record) {}
 
 TextRecord::TextRecord(const std::string& text, const std::string& tag) : KindRecord(kTextLayout) {
-    const std::size_t length = fieldOf(kTextLayout, "text").column + text.size();
+    const std::size_t length = kTextField.column + text.size();
     makeBlankOfKind(*this, kTextLayout, length);
-    setNumberOf("record length", static_cast<std::uint32_t>(length));
-    setTextOf("text at 6", "001");
-    setTextOf("tag", tag);
-    setTextOf("text", text);
+    setNumberOf(kRecordLengthField, static_cast<std::uint32_t>(length));
+    setTextOf(kTextAt6Field, "001");
+    setTextOf(kTagField, tag);
+    setTextOf(kTextField, text);
 }
 
-// Every job asks the tag and the text of every text record: the fields are
-// looked up once.
+// Every job asks the tag and the text of every text record: they are read by
+// their codecs directly.
 std::string_view TextRecord::tagViewOf(const ConfigRecord& record) {
-    static const FieldLayout& tagField = fieldOf(kTextLayout, "tag");
-    return textView(record, tagField.column, tagField.width);
+    return textView(record, kTagField.column, kTagField.width);
 }
 std::string_view TextRecord::contentViewOf(const ConfigRecord& record) {
-    static const FieldLayout& textField = fieldOf(kTextLayout, "text");
-    return rawTextView(record, textField.column, std::string::npos);
+    return rawTextView(record, kTextField.column, std::string::npos);
 }
 
 std::string TextRecord::tag() const {

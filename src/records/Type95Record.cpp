@@ -2,10 +2,18 @@
 
 #include "records/FieldCodecs.h"
 #include "records/RecordLayouts.h"
+#include "records/TypedKindFields.h"
 
 namespace rovezizi {
 
 namespace {
+
+constexpr const FieldLayout& kSecondIdentifierField = fieldIn(kType95Fields, "second identifier");
+constexpr const FieldLayout& kMachineTypeField = fieldIn(kType95Fields, "machine type");
+constexpr const FieldLayout& kModelField = fieldIn(kType95Fields, "model");
+constexpr const FieldLayout& kTailField = fieldIn(kType95Fields, "tail");
+constexpr const FieldLayout& kColumn61Field = fieldIn(kType95Fields, "column 61");
+constexpr const FieldLayout& kIdentifierField = fieldIn(kType95Fields, "identifier");
 
 bool holdsMoreThanZeros(const std::string& text) {
     return text.find_first_not_of(" 0") != std::string::npos;
@@ -23,11 +31,10 @@ Type95Record::Type95Record(bool identifierSwitch, bool shortRecord, const std::s
                            const std::string& model, const std::string& tail)
     : KindRecord(kType95Layout) {
     makeBlankOfKind(*this, kType95Layout, shortRecord ? kLength : kLongLength);
-    if (!identifierSwitch)
-        setZeroFilled(*this, fieldOf(kType95Layout, "second identifier"), std::string());
-    setTextOf("machine type", machineType);
-    setTextOf("model", model);
-    setTextOf("tail", tail);
+    if (!identifierSwitch) setZeroFilled(*this, kSecondIdentifierField, std::string());
+    setTextOf(kMachineTypeField, machineType);
+    setTextOf(kModelField, model);
+    setTextOf(kTailField, tail);
 }
 
 bool Type95Record::isColumn61One() const {
@@ -37,23 +44,22 @@ bool Type95Record::isColumn61NotZero() const {
     return column61() != '0';
 }
 char Type95Record::column61() const {
-    static const FieldLayout& column61Field = fieldOf(kType95Layout, "column 61");
-    return readCharacter(*this, column61Field);
+    return readCharacter(*this, kColumn61Field);
 }
 
 void Type95Record::setIdentifier(const std::string& text, bool zeroFilled) {
     if (zeroFilled && holdsMoreThanZeros(text)) {
-        setZeroFilled(*this, fieldOf(kType95Layout, "identifier"), text);
+        setZeroFilled(*this, kIdentifierField, text);
     } else {
-        setTextOf("identifier", text);
+        setTextOf(kIdentifierField, text);
     }
 }
 
 void Type95Record::setSecondIdentifier(const std::string& text, bool leftJustified) {
     if (leftJustified) {
-        setTextOf("second identifier", text);
+        setTextOf(kSecondIdentifierField, text);
     } else {
-        setZeroFilled(*this, fieldOf(kType95Layout, "second identifier"), text);
+        setZeroFilled(*this, kSecondIdentifierField, text);
     }
 }
 

@@ -23,7 +23,7 @@ bool writeAll(HANDLE file, const std::string& text) {
     while (left > 0) {
         const DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
         DWORD written = 0;
-        if (!WriteFile(file, next, chunk, &written, nullptr) || written == 0) return false;
+        if ((WriteFile(file, next, chunk, &written, nullptr) == 0) || written == 0) return false;
         next += written;
         left -= written;
     }
@@ -42,7 +42,7 @@ AppendOutcome appendToFile(const std::string& name, const std::string& text) {
     if (file == INVALID_HANDLE_VALUE) return AppendOutcome::Failed;
     BY_HANDLE_FILE_INFORMATION information;
     AppendOutcome outcome = AppendOutcome::Refused;
-    if (!GetFileInformationByHandle(file, &information)) {
+    if (GetFileInformationByHandle(file, &information) == 0) {
         outcome = AppendOutcome::Failed;
     } else if (GetFileType(file) == FILE_TYPE_DISK &&
                (information.dwFileAttributes &
@@ -51,7 +51,8 @@ AppendOutcome appendToFile(const std::string& name, const std::string& text) {
         outcome = writeAll(file, withWindowsLineEnds(text)) ? AppendOutcome::Appended
                                                             : AppendOutcome::Failed;
     }
-    if (!CloseHandle(file) && outcome == AppendOutcome::Appended) outcome = AppendOutcome::Failed;
+    if ((CloseHandle(file) == 0) && outcome == AppendOutcome::Appended)
+        outcome = AppendOutcome::Failed;
     return outcome;
 }
 

@@ -44,7 +44,8 @@ HMODULE loadFromPath(const std::string& name) {
         const std::string folder = withoutTrailingSeparators(list.substr(start, end - start));
         start = end + 1;
         if (!isAbsoluteFolder(folder) || lstrcmpiA(folder.c_str(), current.c_str()) == 0) continue;
-        const std::string file = folder + "\\" + name;
+        std::string file = folder;
+        file.append("\\").append(name);
         if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
         if (HMODULE module = LoadLibraryA(file.c_str())) return module;
     }
@@ -86,9 +87,9 @@ std::string loaderMessage() {
 
 std::string modulePathOf(const void* address) {
     HMODULE module = nullptr;
-    if (!GetModuleHandleExA(
+    if (GetModuleHandleExA(
             GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-            static_cast<LPCSTR>(address), &module)) {
+            static_cast<LPCSTR>(address), &module) == 0) {
         return std::string();
     }
     char buffer[MAX_PATH + 1] = {0};

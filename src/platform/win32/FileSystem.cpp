@@ -19,12 +19,13 @@ std::wstring wide(const std::string& name) {
         MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
     if (size <= 0) return std::wstring();
     std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), &text[0], size);
+    MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), text.data(), size);
     return text;
 }
 
+// The handle travels through the system-neutral FileHandle as an integer.
 HANDLE handleOf(std::intptr_t native) {
-    return reinterpret_cast<HANDLE>(native);
+    return reinterpret_cast<HANDLE>(native);  // NOLINT(performance-no-int-to-ptr)
 }
 
 Status failure(const std::string& what, const std::string& name, DWORD error) {
@@ -47,7 +48,7 @@ FileStatus statusOfHandle(HANDLE handle, DWORD attributes) {
         return status;
     }
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(handle, &info)) {
+    if (GetFileInformationByHandle(handle, &info) == 0) {
         status.kind = FileKind::other;
         return status;
     }
@@ -64,7 +65,7 @@ FileStatus statusOfHandle(HANDLE handle, DWORD attributes) {
     status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     status.links = info.nNumberOfLinks;
     FILE_BASIC_INFO times{};
-    if (GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times)) {
+    if (GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times) != 0) {
         status.modifiedTime = times.LastWriteTime.QuadPart;
         status.changeTime = times.ChangeTime.QuadPart;
     } else {
@@ -107,11 +108,16 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     return *this;
 }
 
+// The handle's operations change the open file (its content, position,
+// lock or attributes), not only the handle, so those stay non-const although
+// the handle itself is left as it is; the few that Windows does by itself
+// stay members, as the POSIX handle needs them.
+// NOLINTBEGIN(readability-make-member-function-const,readability-convert-member-functions-to-static)
 Status FileHandle::write(const char* data, std::size_t size) {
     while (size > 0) {
         const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
         DWORD written = 0;
-        if (!WriteFile(handleOf(native_), data, chunk, &written, nullptr)) {
+        if (WriteFile(handleOf(native_), data, chunk, &written, nullptr) == 0) {
             return failure("WriteFile", GetLastError());
         }
         if (written == 0) return Status::failure("WriteFile: no byte taken");
@@ -125,7 +131,7 @@ Result<std::size_t> FileHandle::read(char* data, std::size_t size) {
     Result<std::size_t> result;
     const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
     DWORD got = 0;
-    if (!ReadFile(handleOf(native_), data, chunk, &got, nullptr)) {
+    if (ReadFile(handleOf(native_), data, chunk, &got, nullptr) == 0) {
         result.status = failure("ReadFile", GetLastError());
         return result;
     }
@@ -134,7 +140,8 @@ Result<std::size_t> FileHandle::read(char* data, std::size_t size) {
 }
 
 Status FileHandle::flushToDisk() {
-    if (!FlushFileBuffers(handleOf(native_))) return failure("FlushFileBuffers", GetLastError());
+    if (FlushFileBuffers(handleOf(native_)) == 0)
+        return failure("FlushFileBuffers", GetLastError());
     return Status();
 }
 
@@ -146,7 +153,7 @@ Result<bool> FileHandle::tryLock() {
     where.Offset = 0xFFFFFFFEu;
     where.OffsetHigh = 0xFFFFFFFFu;
     if (LockFileEx(handleOf(native_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                   &where)) {
+                   &where) != 0) {
         result.value = true;
         return result;
     }
@@ -162,14 +169,14 @@ Result<bool> FileHandle::tryLock() {
 }
 
 // Extended attributes are kept by ReplaceFileW itself.
-Status FileHandle::copyUserAttributesFrom(const FileHandle&) {
+Status FileHandle::copyUserAttributesFrom(const FileHandle& /*source*/) {
     return Status();
 }
 
 Status FileHandle::truncate() {
     LARGE_INTEGER start{};
-    if (!SetFilePointerEx(handleOf(native_), start, nullptr, FILE_BEGIN) ||
-        !SetEndOfFile(handleOf(native_))) {
+    if ((SetFilePointerEx(handleOf(native_), start, nullptr, FILE_BEGIN) == 0) ||
+        (SetEndOfFile(handleOf(native_)) == 0)) {
         return failure("SetEndOfFile", GetLastError());
     }
     return Status();
@@ -182,13 +189,15 @@ Result<FileStatus> FileHandle::status() const {
 }
 
 // ReplaceFileW keeps the replaced file's attributes and security itself.
-Status FileHandle::adoptOwnership(const FileStatus&) {
+Status FileHandle::adoptOwnership(const FileStatus& /*status*/) {
     return Status();
 }
 
-Status FileHandle::setMode(std::uint32_t) {
+Status FileHandle::setMode(std::uint32_t /*mode*/) {
     return Status();
 }
+
+// NOLINTEND(readability-make-member-function-const,readability-convert-member-functions-to-static)
 
 Status FileHandle::prepareForReplacing() {
     return close();
@@ -198,7 +207,7 @@ Status FileHandle::close() {
     if (!isOpen()) return Status();
     const HANDLE handle = handleOf(native_);
     native_ = kClosed;
-    if (!CloseHandle(handle)) return failure("CloseHandle", GetLastError());
+    if (CloseHandle(handle) == 0) return failure("CloseHandle", GetLastError());
     return Status();
 }
 
@@ -229,7 +238,7 @@ Result<FileStatus> statusOfName(const std::string& name) {
 }
 
 Status removeName(const std::string& name) {
-    if (DeleteFileW(wide(name).c_str())) return Status();
+    if (DeleteFileW(wide(name).c_str()) != 0) return Status();
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return Status();
     return failure("DeleteFileW", name, error);
@@ -311,11 +320,11 @@ Result<std::string> resolveLinks(const std::string& name) {
     return result;
 }
 
-bool canKeepOwnership(const FileStatus&) {
+bool canKeepOwnership(const FileStatus& /*status*/) {
     return true;
 }
 
-void flushFolderOf(const std::string&) {}
+void flushFolderOf(const std::string& /*name*/) {}
 
 Status replaceAtomically(const std::string& replacement, const std::string& destination) {
     const std::wstring from = fullName(replacement);
@@ -323,8 +332,8 @@ Status replaceAtomically(const std::string& replacement, const std::string& dest
     if (from.empty() || to.empty()) {
         return Status::failure("GetFullPathNameW '" + destination + "': no full name");
     }
-    if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                      nullptr)) {
+    if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                     nullptr) == 0) {
         return failure("ReplaceFileW", destination, GetLastError());
     }
     return Status();

@@ -14,8 +14,8 @@ std::string libraryVersionOf(const std::string& file) {
     std::vector<char> info(size);
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    if (!GetFileVersionInfoA(file.c_str(), 0, size, info.data()) ||
-        !VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length) ||
+    if ((GetFileVersionInfoA(file.c_str(), 0, size, info.data()) == 0) ||
+        (VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length) == 0) ||
         fixed == nullptr || length < sizeof *fixed || fixed->dwSignature != 0xFEEF04BDu) {
         return std::string();
     }

@@ -24,7 +24,9 @@ static int untouched(const char* buffer) {
 }
 
 /* Of the same type as addHWMA_Prices, but in the C convention: it leaves
- * its arguments for the caller to remove. */
+ * its arguments for the caller to remove. Its error buffer keeps the export's
+ * type, which it stands in for. */
+/* NOLINTNEXTLINE(readability-non-const-parameter) */
 static int __cdecl cdeclAddPrices(const char* config, const char* output, char* errorBuffer,
                                   int errorBufferLength) {
     (void)config;
@@ -70,7 +72,7 @@ static void errorTextFitsTheBuffer(const HostExports* exports) {
                                   length);
         CHECK(result == -1, "length %d: result %d", length, result);
         for (i = 0; i < kBufferSize; ++i) {
-            const char want = i < copied ? text[i] : (i < length ? '\0' : kFill);
+            const char want = (char)(i < copied ? text[i] : (i < length ? '\0' : kFill));
             if (!CHECK(buffer[i] == want, "length %d: byte %d is 0x%02x, not 0x%02x", length, i,
                        (unsigned char)buffer[i], (unsigned char)want)) {
                 break;
