@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "FuzzInput.h"
-#include "model/MoneyAmount.h"
+#include "money/AmountMarks.h"
+#include "money/MoneyAmount.h"
 #include "quote/FeaturePrice.h"
 #include "quote/LineAmount.h"
 #include "quote/PriceLineScan.h"

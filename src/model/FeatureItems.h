@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/NumberText.h"
+#include "money/NumberText.h"
 #include "model/QuotedList.h"
 
 // The feature items of a product text and the rules that take them into a

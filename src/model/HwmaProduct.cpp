@@ -6,8 +6,8 @@
 #include "model/FeatureItems.h"
 #include "model/KeyValueText.h"
 #include "model/ListField.h"
-#include "model/NumberText.h"
-#include "model/PriceValue.h"
+#include "money/NumberText.h"
+#include "money/PriceValue.h"
 #include "model/QuotedList.h"
 #include "model/TypeModel.h"
 

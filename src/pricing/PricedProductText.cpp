@@ -6,7 +6,7 @@
 
 #include "model/FeatureItems.h"
 #include "model/ListField.h"
-#include "model/MoneyAmount.h"
+#include "money/MoneyAmount.h"
 #include "model/QuotedList.h"
 #include "records/FieldCodecs.h"
 

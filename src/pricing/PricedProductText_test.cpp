@@ -10,7 +10,7 @@
 #include "ConfigFixture.h"
 #include "RecordText.h"
 #include "model/HwmaProduct.h"
-#include "model/MoneyAmount.h"
+#include "money/MoneyAmount.h"
 #include "model/QuotedList.h"
 #include "records/TextRecord.h"
 

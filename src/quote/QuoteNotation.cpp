@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "job/ErrorTexts.h"
-#include "model/MoneyAmount.h"
+#include "money/NotationLearning.h"
 #include "quote/LineAmount.h"
 #include "quote/QuoteLineKinds.h"
 
@@ -19,42 +18,6 @@ struct SeenAmount {
     std::size_t lineNumber;
     std::string text;
     LineAmount amount;
-};
-
-// What the amounts told so far; unset parts are still open.
-struct Learning {
-    std::optional<std::string> decimal;
-    std::optional<std::string> thousand;
-    bool indian = false;
-
-    void decimalIs(const std::string& mark) {
-        if (!decimal && thousand != mark) decimal = mark;
-    }
-    void thousandIs(const std::string& mark) {
-        if (!thousand && decimal != mark) thousand = mark;
-    }
-    void learnFrom(const LineAmount& amount) {
-        if (!amount.decimalMark.empty()) decimalIs(amount.decimalMark);
-        if (!amount.groupMark.empty()) {
-            thousandIs(amount.groupMark);
-            indian = indian || amount.indian;
-        } else if (amount.integerDigits > 3 && !amount.decimalMark.empty()) {
-            thousandIs(std::string());
-        }
-    }
-    // Decides an amount such as 3.400 from what is known; false when that
-    // does not tell.
-    bool decide(const std::string& mark) {
-        if (thousand == mark || (decimal && decimal != mark)) {
-            thousandIs(mark);
-            return true;
-        }
-        if (decimal == mark || (thousand && thousand != mark)) {
-            decimalIs(mark);
-            return true;
-        }
-        return false;
-    }
 };
 
 }  // namespace
@@ -75,7 +38,7 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
     afterNet.insert(afterNet.end(), others.begin(), others.end());
 
     Result<LearntNotation> result;
-    Learning learning;
+    NotationLearning learning;
     std::vector<const SeenAmount*> open;
     for (const SeenAmount& seen : afterNet) {
         const LineAmount& amount = seen.amount;
@@ -105,30 +68,8 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
             return result;
         }
     }
-    result.value.notation.decimal = learning.decimal.value_or(std::string());
-    result.value.notation.thousand = learning.thousand.value_or(std::string());
-    result.value.notation.indian = learning.indian && !result.value.notation.thousand.empty();
+    result.value.notation = learning.notation();
     return result;
-}
-
-std::string formatInNotation(double value, const AmountNotation& notation) {
-    if (!notation.indian) return formatAmount(value, notation.decimal, notation.thousand, 2);
-    const std::string plain = formatAmount(value, notation.decimal, std::string(), 2);
-    const std::size_t digitsBegin = plain.front() == '-' ? 1 : 0;
-    std::size_t digitsEnd = digitsBegin;
-    while (digitsEnd < plain.size() && plain[digitsEnd] >= '0' && plain[digitsEnd] <= '9') {
-        ++digitsEnd;
-    }
-    const std::string_view digits(plain.data() + digitsBegin, digitsEnd - digitsBegin);
-    std::string grouped(plain, 0, digitsBegin);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::size_t fromRight = digits.size() - i;
-        if (i > 0 && (fromRight == 3 || (fromRight > 3 && (fromRight - 3) % 2 == 0))) {
-            grouped += notation.thousand;
-        }
-        grouped += digits[i];
-    }
-    return grouped + plain.substr(digitsEnd);
 }
 
 bool showsReadableAmounts(const TXT_Config& quote) {

@@ -3,22 +3,13 @@
 
 #include <string>
 
+#include "money/AmountNotation.h"
 #include "platform/Status.h"
 #include "quote/QuoteLines.h"
 #include "quote/TXT_Config.h"
 #include "quote/TextColumns.h"
 
 namespace rovezizi {
-
-// How a quote writes its amounts: the bytes of its decimal mark (empty: no
-// decimals), of its group separator (empty: no digit groups) and its
-// grouping pattern.
-struct AmountNotation {
-    std::string decimal;
-    std::string thousand;
-    // Three digits, then groups of two (12,34,567.89).
-    bool indian = false;
-};
 
 // The separators of the priced configuration's currency record, consulted
 // only where the quote's own amounts leave the notation open.
@@ -43,11 +34,6 @@ struct LearntNotation {
 // the others, then by `record`; when neither decides, the failure names the
 // first such line and its amount. Reads the lines only.
 Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record);
-
-// `value` in `notation` with two decimals (none when its decimal mark is
-// empty or blank), rounded half up as formatAmount rounds; a negative value
-// gets its minus sign before the digits.
-std::string formatInNotation(double value, const AmountNotation& notation);
 
 // How the update job writes into one quote: the notation of its amounts and
 // how its columns count.

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "model/MoneyAmount.h"
-#include "quote/LineAmount.h"
+#include "money/AmountMarks.h"
+#include "money/MoneyAmount.h"
 #include "quote/PriceLineScan.h"
 #include "quote/QuoteLineKinds.h"
 
