@@ -110,6 +110,7 @@ AmountDigits readAmountDigits(std::string_view text, std::size_t end, std::size_
     for (std::size_t i = firstRun; i < reading.integerRuns; ++i) {
         digits.integerDigits += runs[i].size();
     }
+    if (!digits.decimalMark.empty()) digits.fractionDigits = runs.back().size();
     return digits;
 }
 

@@ -17,6 +17,8 @@ struct AmountDigits {
     // "." or ","; empty when the amount shows no decimals.
     std::string decimalMark;
     std::size_t integerDigits = 0;
+    // The digits after the decimal mark; 0 when there is none.
+    std::size_t fractionDigits = 0;
     // Groups of two before the last three (34,00,000).
     bool indian = false;
     // One "." or "," before exactly three digits and nothing else tells

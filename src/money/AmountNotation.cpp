@@ -8,22 +8,33 @@
 
 namespace rovezizi {
 
+namespace {
+
+// True before the digit that has `fromRight` digits from it to the end of
+// the integer part, itself included.
+bool groupStartsAt(std::size_t fromRight, bool indian) {
+    if (!indian) return fromRight % 3 == 0;
+    return fromRight == 3 || (fromRight > 3 && (fromRight - 3) % 2 == 0);
+}
+
+}  // namespace
+
 std::string formatInNotation(double value, const AmountNotation& notation) {
-    if (!notation.indian) return formatAmount(value, notation.decimal, notation.thousand, 2);
-    const std::string plain = formatAmount(value, notation.decimal, std::string(), 2);
+    const std::string plain =
+        formatAmount(value, notation.decimal, std::string(), notation.decimals);
     const std::size_t digitsBegin = plain.front() == '-' ? 1 : 0;
     std::size_t digitsEnd = digitsBegin;
     while (digitsEnd < plain.size() && isLatinDigit(plain[digitsEnd])) ++digitsEnd;
     const std::string_view digits(plain.data() + digitsBegin, digitsEnd - digitsBegin);
-    std::string grouped(plain, 0, digitsBegin);
+    const bool grouped = !(notation.groupsFromFive && digits.size() <= 4);
+    std::string text(plain, 0, digitsBegin);
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::size_t fromRight = digits.size() - i;
-        if (i > 0 && (fromRight == 3 || (fromRight > 3 && (fromRight - 3) % 2 == 0))) {
-            grouped += notation.thousand;
+        if (grouped && i > 0 && groupStartsAt(digits.size() - i, notation.indian)) {
+            text += notation.thousand;
         }
-        grouped += digits[i];
+        text += digits[i];
     }
-    return grouped + plain.substr(digitsEnd);
+    return text + plain.substr(digitsEnd);
 }
 
 }  // namespace rovezizi

@@ -26,6 +26,9 @@ TEST(AmountNotation, FormatsInTheNotation) {
          "567,50"},
         {-1234.5, {",", ".", false}, "-1.234,50"},
         {-123456.0, {".", ",", true}, "-1,23,456.00"},
+        {6481.1245, {".", ",", false, 3}, "6,481.125"},
+        {3703.5, {",", ".", false, 2, true}, "3703,50"},
+        {12345.5, {",", ".", false, 2, true}, "12.345,50"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formatInNotation(c.value, c.notation), c.want) << c.want;

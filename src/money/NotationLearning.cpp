@@ -10,12 +10,24 @@ void NotationLearning::thousandIs(const std::string& mark) {
     if (!thousand_ && decimal_ != mark) thousand_ = mark;
 }
 
+void NotationLearning::fractionDigitsAre(std::size_t count) {
+    if (decimals_ != 0 && decimals_ != count) decimalsDisagree_ = true;
+    decimals_ = count;
+}
+
 void NotationLearning::learnFrom(const AmountDigits& amount) {
-    if (!amount.decimalMark.empty()) decimalIs(amount.decimalMark);
+    const bool hasDecimals = !amount.decimalMark.empty();
+    if (hasDecimals) {
+        decimalIs(amount.decimalMark);
+        fractionDigitsAre(amount.fractionDigits);
+    }
     if (!amount.groupMark.empty()) {
         thousandIs(amount.groupMark);
         indian_ = indian_ || amount.indian;
-    } else if (amount.integerDigits > 3 && !amount.decimalMark.empty()) {
+        groupedFour_ = groupedFour_ || amount.integerDigits == 4;
+    } else if (amount.integerDigits == 4) {
+        ungroupedFour_ = true;
+    } else if (amount.integerDigits > 4 && hasDecimals) {
         thousandIs(std::string());
     }
 }
@@ -35,8 +47,11 @@ bool NotationLearning::decide(const std::string& mark) {
 AmountNotation NotationLearning::notation() const {
     AmountNotation notation;
     notation.decimal = decimal_.value_or(std::string());
+    const bool groups = thousand_ && !thousand_->empty();
     notation.thousand = thousand_.value_or(std::string());
     notation.indian = indian_ && !notation.thousand.empty();
+    notation.decimals = decimals_ == 0 ? 2 : static_cast<unsigned>(decimals_);
+    notation.groupsFromFive = groups && ungroupedFour_ && !groupedFour_;
     return notation;
 }
 

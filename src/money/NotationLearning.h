@@ -1,6 +1,7 @@
 #ifndef ROVEZIZI_MONEY_NOTATIONLEARNING_H
 #define ROVEZIZI_MONEY_NOTATIONLEARNING_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -13,13 +14,20 @@ namespace rovezizi {
 // still open. A mark taken as one part is never taken as the other.
 class NotationLearning {
 public:
-    // Learns what `amount` tells: a decimal mark; digit groups (and their
-    // pattern); or, with decimals and four or more integer digits without
-    // groups, that there are none. An amount such as 3.400 tells nothing.
+    // Learns what `amount` tells: a decimal mark and how many digits follow
+    // it; digit groups (and their pattern); with decimals and five or more
+    // integer digits without groups, that there are none; four integer
+    // digits without a group beside grouped amounts, that groups start at
+    // five digits. An amount such as 3.400 tells nothing.
     void learnFrom(const AmountDigits& amount);
+
+    // True when the amounts disagree on the number of decimals.
+    bool decimalsDisagree() const { return decimalsDisagree_; }
 
     // Takes `mark` as the decimal mark, unless something is known already.
     void decimalIs(const std::string& mark);
+    // Takes `count` digits after the decimal mark as what the amounts show.
+    void fractionDigitsAre(std::size_t count);
     // Takes `mark` as the group separator, unless something is known already.
     void thousandIs(const std::string& mark);
 
@@ -34,6 +42,10 @@ private:
     std::optional<std::string> decimal_;
     std::optional<std::string> thousand_;
     bool indian_ = false;
+    std::size_t decimals_ = 0;
+    bool decimalsDisagree_ = false;
+    bool ungroupedFour_ = false;
+    bool groupedFour_ = false;
 };
 
 }  // namespace rovezizi

@@ -38,6 +38,11 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
     afterNet.insert(afterNet.end(), others.begin(), others.end());
 
     Result<LearntNotation> result;
+    const auto refused = [&result](const SeenAmount& seen) {
+        result.status =
+            Status::failure(errors::ambiguousNotation(std::to_string(seen.lineNumber), seen.text));
+        return result;
+    };
     NotationLearning learning;
     std::vector<const SeenAmount*> open;
     for (const SeenAmount& seen : afterNet) {
@@ -47,9 +52,9 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
             result.value.found = true;
             continue;
         }
-        result.value.found =
-            result.value.found || !amount.decimalMark.empty() || !amount.groupMark.empty();
+        result.value.found = true;
         learning.learnFrom(amount);
+        if (learning.decimalsDisagree()) return refused(seen);
     }
     // Decided, and named when they stay open, in the order of the file.
     std::sort(open.begin(), open.end(), [](const SeenAmount* a, const SeenAmount* b) {
@@ -57,16 +62,18 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
     });
     for (const SeenAmount* seen : open) {
         const std::string& mark = seen->amount.candidate;
-        if (learning.decide(mark)) continue;
-        if (record.thousand == mark) {
-            learning.thousandIs(mark);
-        } else if (record.decimal == mark) {
-            learning.decimalIs(mark);
-        } else {
-            result.status = Status::failure(
-                errors::ambiguousNotation(std::to_string(seen->lineNumber), seen->text));
-            return result;
+        if (!learning.decide(mark)) {
+            if (record.thousand == mark) {
+                learning.thousandIs(mark);
+            } else if (record.decimal == mark) {
+                learning.decimalIs(mark);
+            } else {
+                return refused(*seen);
+            }
         }
+        // Read as a decimal mark, it has three digits after it.
+        if (learning.notation().decimal == mark) learning.fractionDigitsAre(3);
+        if (learning.decimalsDisagree()) return refused(*seen);
     }
     result.value.notation = learning.notation();
     return result;

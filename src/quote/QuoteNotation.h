@@ -27,12 +27,11 @@ struct LearntNotation {
 
 // Learns the notation from every amount line of one summary (`lines`, whose
 // first line is line 1 of the quote) taken together: the amounts after "Net
-// Charges" first, then the others. Each amount that shows a decimal mark or
-// digit groups tells its part; an amount with decimals and four or more
-// integer digits without groups tells that there are none; an amount without
-// any mark (3060) tells nothing. An amount such as 3.400 alone is decided by
-// the others, then by `record`; when neither decides, the failure names the
-// first such line and its amount. Reads the lines only.
+// Charges" first, then the others, each as NotationLearning reads it. An
+// amount such as 3.400 alone is decided by the others, then by `record`;
+// when neither decides, or two amounts show different numbers of decimals,
+// the failure names the first such line and its amount. `found` is true
+// when any amount line shows an amount. Reads the lines only.
 Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record);
 
 // How the update job writes into one quote: the notation of its amounts and
@@ -43,8 +42,7 @@ struct QuoteForm {
 };
 
 // True when `quote` has a system heading and its overall summary shows an
-// amount with a decimal mark or digit groups: a quote whose amounts can be
-// read at all.
+// amount: a quote whose amounts can be read at all.
 bool showsReadableAmounts(const TXT_Config& quote);
 
 // The form of `quote`: the notation learnt from its overall summary (with

@@ -89,7 +89,15 @@ TEST(QuoteNotation, LearntFromAllAmountsOfTheSummary) {
         EXPECT_EQ(got.value.notation.decimal, c.decimal) << c.name;
         EXPECT_EQ(got.value.notation.thousand, c.thousand) << c.name;
         EXPECT_EQ(got.value.notation.indian, c.indian) << c.name;
+        EXPECT_FALSE(got.value.notation.groupsFromFive) << c.name;
     }
+    // Four digits without a group beside longer amounts with groups, and the
+    // decimals as the amounts show them.
+    const Result<LearntNotation> fromFive =
+        learnNotation({"Net Charges", "Purchase  3703,500", "Purchase  12 345 678,900"}, {});
+    EXPECT_TRUE(fromFive.value.notation.groupsFromFive);
+    EXPECT_EQ(fromFive.value.notation.thousand, " ");
+    EXPECT_EQ(fromFive.value.notation.decimals, 3u);
 }
 
 TEST(QuoteNotation, AmbiguousOrUnreadable) {
@@ -97,10 +105,22 @@ TEST(QuoteNotation, AmbiguousOrUnreadable) {
         {"Quote", "Purchase  JPY 850", "Purchase  JPY 3,400", "Purchase  JPY 5,000"}, {"'", ""});
     EXPECT_EQ(open.status.text(), "Ambiguous amount notation in the text quote at line 3: '3,400'");
 
-    const Result<LearntNotation> none =
+    // Whole amounts without any mark are amounts; a quote whose amount lines
+    // show none is not readable.
+    const Result<LearntNotation> whole =
         learnNotation({"Net Charges", "Purchase  3060", "Total  1.234,56"}, {});
+    EXPECT_TRUE(whole.ok());
+    EXPECT_TRUE(whole.value.found);
+    EXPECT_EQ(whole.value.notation.decimal, "");
+    const Result<LearntNotation> none =
+        learnNotation({"Net Charges", "Purchase  Services", "Total  1.234,56"}, {});
     EXPECT_TRUE(none.ok());
     EXPECT_FALSE(none.value.found);
+
+    const Result<LearntNotation> decimals =
+        learnNotation({"Purchase  1.234,50", "Purchase  6.481,125"}, {});
+    EXPECT_EQ(decimals.status.text(),
+              "Ambiguous amount notation in the text quote at line 2: '6.481,125'");
 }
 
 }  // namespace
