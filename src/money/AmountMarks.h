@@ -2,6 +2,7 @@
 #define ROVEZIZI_MONEY_AMOUNTMARKS_H
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace rovezizi {
@@ -25,8 +26,26 @@ std::size_t groupMarkAt(std::string_view text, std::size_t at);
 // before it; empty when there is none.
 std::string_view groupMarkBefore(std::string_view text, std::size_t at);
 
-// True for a price text that is an amount: an optional minus sign, then
-// a digit, then only digits and group marks (not a word such as "No Price").
+// The length of the sign mark that starts at byte `at` of `text`, 0 when
+// none does: a minus ("-", U+2212), a parenthesis, or a bidirectional mark
+// (U+200E, U+200F, U+061C) that a notation puts beside its sign and digits.
+std::size_t signMarkAt(std::string_view text, std::size_t at);
+
+// Only the sign marks of `text`, in their order.
+std::string signMarksOf(std::string_view text);
+
+// True when the text glued before an amount (`before`) and after it
+// (`after`) make it negative: one minus in them, or parentheses around it.
+// Several minus signs are a leader ("-----"), no sign.
+bool showsMinus(std::string_view before, std::string_view after);
+
+// The currency in the text glued to an amount: `glued` without the sign
+// marks and the no-break spaces at either end. Empty when nothing is left.
+std::string_view currencyIn(std::string_view glued);
+
+// True for a price text that is an amount: sign marks, then a digit, then
+// only digits and group marks, then sign marks (not a word such as "No
+// Price").
 bool isPriceAmount(std::string_view text);
 
 }  // namespace rovezizi

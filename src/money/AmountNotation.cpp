@@ -17,17 +17,15 @@ bool groupStartsAt(std::size_t fromRight, bool indian) {
     return fromRight == 3 || (fromRight > 3 && (fromRight - 3) % 2 == 0);
 }
 
-}  // namespace
-
-std::string formatInNotation(double value, const AmountNotation& notation) {
+// The digits of `magnitude` (not negative) with their groups and decimals.
+std::string digitsOf(double magnitude, const AmountNotation& notation) {
     const std::string plain =
-        formatAmount(value, notation.decimal, std::string(), notation.decimals);
-    const std::size_t digitsBegin = plain.front() == '-' ? 1 : 0;
-    std::size_t digitsEnd = digitsBegin;
+        formatAmount(magnitude, notation.decimal, std::string(), notation.decimals);
+    std::size_t digitsEnd = 0;
     while (digitsEnd < plain.size() && isLatinDigit(plain[digitsEnd])) ++digitsEnd;
-    const std::string_view digits(plain.data() + digitsBegin, digitsEnd - digitsBegin);
+    const std::string_view digits(plain.data(), digitsEnd);
     const bool grouped = !(notation.groupsFromFive && digits.size() <= 4);
-    std::string text(plain, 0, digitsBegin);
+    std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (grouped && i > 0 && groupStartsAt(digits.size() - i, notation.indian)) {
             text += notation.thousand;
@@ -35,6 +33,28 @@ std::string formatInNotation(double value, const AmountNotation& notation) {
         text += digits[i];
     }
     return text + plain.substr(digitsEnd);
+}
+
+// `digits` between the affixes `affixes` gives for the sign of `value`.
+template <typename Affix>
+std::string withAffixes(double value, const AmountNotation& notation, Affix affix) {
+    const bool negative = value < 0.0;
+    const std::string digits = digitsOf(negative ? -value : value, notation);
+    if (!negative) return affix(notation.positive.before) + digits + affix(notation.positive.after);
+    if (notation.negativeModel) {
+        return affix(notation.negative.before) + digits + affix(notation.negative.after);
+    }
+    return "-" + affix(notation.positive.before) + digits + affix(notation.positive.after);
+}
+
+}  // namespace
+
+std::string formatInNotation(double value, const AmountNotation& notation) {
+    return withAffixes(value, notation, [](const std::string& text) { return text; });
+}
+
+std::string formatWithoutCurrency(double value, const AmountNotation& notation) {
+    return withAffixes(value, notation, [](const std::string& text) { return signMarksOf(text); });
 }
 
 }  // namespace rovezizi

@@ -44,6 +44,12 @@ bool NotationLearning::decide(const std::string& mark) {
     return false;
 }
 
+void NotationLearning::affixesFrom(const std::string& before, const std::string& after,
+                                   bool negative) {
+    std::optional<AmountAffixes>& affixes = negative ? negative_ : positive_;
+    if (!affixes) affixes = AmountAffixes{before, after};
+}
+
 AmountNotation NotationLearning::notation() const {
     AmountNotation notation;
     notation.decimal = decimal_.value_or(std::string());
@@ -52,6 +58,9 @@ AmountNotation NotationLearning::notation() const {
     notation.indian = indian_ && !notation.thousand.empty();
     notation.decimals = decimals_ == 0 ? 2 : static_cast<unsigned>(decimals_);
     notation.groupsFromFive = groups && ungroupedFour_ && !groupedFour_;
+    if (positive_) notation.positive = *positive_;
+    if (negative_) notation.negative = *negative_;
+    notation.negativeModel = negative_.has_value();
     return notation;
 }
 

@@ -21,6 +21,10 @@ public:
     // five digits. An amount such as 3.400 tells nothing.
     void learnFrom(const AmountDigits& amount);
 
+    // Learns the affixes of an amount (money/AmountNotation.h): the first
+    // positive and the first negative one tell.
+    void affixesFrom(const std::string& before, const std::string& after, bool negative);
+
     // True when the amounts disagree on the number of decimals.
     bool decimalsDisagree() const { return decimalsDisagree_; }
 
@@ -46,6 +50,8 @@ private:
     bool decimalsDisagree_ = false;
     bool ungroupedFour_ = false;
     bool groupedFour_ = false;
+    std::optional<AmountAffixes> positive_;
+    std::optional<AmountAffixes> negative_;
 };
 
 }  // namespace rovezizi

@@ -23,9 +23,10 @@ bool holdsDigit(std::string_view word) {
     return std::any_of(word.begin(), word.end(), [](char c) { return isLatinDigit(c); });
 }
 
-// A text that may be a currency: neither digits nor leaders.
+// A text that may be a currency: neither digits nor leaders, no minus.
 bool mayBeCurrency(std::string_view text) {
-    return !text.empty() && !onlyMarks(text) && !holdsDigit(text);
+    return !text.empty() && !onlyMarks(text) && !holdsDigit(text) &&
+           text.find('-') == std::string_view::npos;
 }
 
 std::size_t offsetIn(std::string_view line, std::string_view part) {
@@ -36,43 +37,42 @@ std::size_t offsetIn(std::string_view line, std::string_view part) {
 struct GluedText {
     std::size_t start = 0;  // where the bytes before the amount begin
     std::string_view before;
-    std::size_t beforeBegin = 0;  // after a minus sign of the amount's own
     std::string_view after;
 };
 
-// A minus sign before the digits or before a glued sign is the amount's own.
-// A glued sign holds no minus, so that a currency and the sign of an amount
-// never read as each other.
 GluedText gluedText(std::string_view line, std::size_t floor, LineAmount& amount) {
     GluedText glued;
     glued.start = amount.begin;
     while (glued.start > floor && !isWordSpace(line[glued.start - 1])) --glued.start;
     glued.before = line.substr(glued.start, amount.begin - glued.start);
-    glued.beforeBegin = glued.start;
-    if (!glued.before.empty() && glued.before.front() == '-') {
-        glued.before.remove_prefix(1);
-        ++glued.beforeBegin;
-        amount.negative = glued.before.find('-') == std::string_view::npos;
-    }
     std::size_t end = amount.end;
     while (end < line.size() && !isWordSpace(line[end])) ++end;
     glued.after = line.substr(amount.end, end - amount.end);
+    amount.gluedEnd = end;
+    amount.negative = showsMinus(glued.before, glued.after);
+    amount.prefix = signMarksOf(glued.before);
+    amount.suffix = signMarksOf(glued.after);
     return glued;
 }
 
 // Takes a currency glued before or after the amount; false when none is.
-bool takeGluedCurrency(const GluedText& glued, LineAmount& amount) {
-    if (mayBeCurrency(glued.before) && glued.before.find('-') == std::string_view::npos) {
-        amount.currency = std::string(glued.before);
-        amount.currencyBegin = glued.beforeBegin;
+// The whole glued text on that side then goes with the notation.
+bool takeGluedCurrency(std::string_view line, const GluedText& glued, LineAmount& amount) {
+    const std::string_view before = currencyIn(glued.before);
+    if (mayBeCurrency(before)) {
+        amount.currency = std::string(before);
+        amount.currencyBegin = offsetIn(line, before);
         amount.glued = true;
+        amount.prefix = std::string(glued.before);
         return true;
     }
-    if (mayBeCurrency(glued.after)) {
-        amount.currency = std::string(glued.after);
-        amount.currencyBegin = amount.end;
+    const std::string_view after = currencyIn(glued.after);
+    if (mayBeCurrency(after)) {
+        amount.currency = std::string(after);
+        amount.currencyBegin = offsetIn(line, after);
         amount.glued = true;
         amount.currencyAfter = true;
+        amount.suffix = std::string(glued.after);
         return true;
     }
     return false;
@@ -122,8 +122,9 @@ LineAmount findLineAmount(std::string_view line) {
     static_cast<AmountDigits&>(amount) = readAmountDigits(line, last, floor);
     amount.found = true;
     const GluedText glued = gluedText(line, floor, amount);
-    if (takeGluedCurrency(glued, amount)) return amount;
-    if (!glued.before.empty() || !glued.after.empty()) return amount;
+    if (takeGluedCurrency(line, glued, amount)) return amount;
+    // Leaders or marks glued to the amount: no currency word belongs to it.
+    if (!currencyIn(glued.before).empty() || !currencyIn(glued.after).empty()) return amount;
     if (!takeCurrencyAfter(line, amount)) takeCurrencyBefore(line, first, glued.start, amount);
     return amount;
 }

@@ -20,11 +20,20 @@ struct LineAmount : AmountDigits {
     std::size_t currencyBegin = 0;
     bool currencyAfter = false;
     bool glued = false;
+    // What the notation writes around the digits: the bytes glued before and
+    // after them where they hold a currency, else only their sign marks
+    // (money/AmountMarks.h).
+    std::string prefix;
+    std::string suffix;
+    // The byte just after the bytes glued after the digits.
+    std::size_t gluedEnd = 0;
 };
 
 // The amount of an amount line: the last number of `line` after its first
-// word (that word, "Purchase" or "OTC", is never part of it). The currency is
-// a sign glued to the amount, else the last word when it follows the amount
+// word (that word, "Purchase" or "OTC", is never part of it). It is negative
+// when the bytes glued to it show a minus or parentheses. The currency is
+// the text glued to the amount without its sign marks and no-break spaces
+// (currencyIn), else the last word when it follows the amount
 // and is no column title (holds no "Price"), else the word right before the
 // amount when it holds no digit, is not made of marks only, and stands on
 // its own: one blank before the amount, and word 2 or two blanks or more

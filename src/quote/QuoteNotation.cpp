@@ -47,6 +47,7 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
     std::vector<const SeenAmount*> open;
     for (const SeenAmount& seen : afterNet) {
         const LineAmount& amount = seen.amount;
+        learning.affixesFrom(amount.prefix, amount.suffix, amount.negative);
         if (amount.ambiguous) {
             open.push_back(&seen);
             result.value.found = true;
@@ -91,7 +92,13 @@ Result<QuoteForm> quoteFormOf(const TXT_Config& quote, const CurrencyConventions
         return form;
     }
     form.value.notation = learnt.value.notation;
-    if (quote.countryFixesNotation()) form.value.notation = {quote.decimal, quote.thousand, false};
+    if (quote.countryFixesNotation()) {
+        AmountNotation& notation = form.value.notation;
+        notation.decimal = quote.decimal;
+        notation.thousand = quote.thousand;
+        notation.indian = false;
+        notation.groupsFromFive = false;
+    }
     ColumnCountCheck columns;
     columns.add(quote.summaries);
     for (const auto& system : quote.systems()) {

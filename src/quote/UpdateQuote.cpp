@@ -70,6 +70,10 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
         if (!status.ok()) job.storeError(status.text());
     };
     const auto quoteForm = [&form](double value) { return formatInNotation(value, form.notation); };
+    // The feature line shows the amount without its currency.
+    const auto featureForm = [&form](double value) {
+        return formatWithoutCurrency(value, form.notation);
+    };
 
     if (planned && readTextQuote(job, quote, textQuoteName)) {
         if (!showsReadableAmounts(quote)) {
@@ -106,8 +110,8 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
                 const double unitTotal = config.hwmaTotal(number) + config.wsuTotal(number);
                 if (unitTotal == 0.0) continue;
                 ++placement.updatedSystems;
-                const Result<bool> placed =
-                    setFeaturePrice(quote, quoteNumber, feature, quoteForm(unitTotal), form.count);
+                const Result<bool> placed = setFeaturePrice(quote, quoteNumber, feature,
+                                                            featureForm(unitTotal), form.count);
                 keepError(placed.status);
                 if (placed.value) {
                     placement.placedAny = true;
