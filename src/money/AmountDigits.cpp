@@ -79,6 +79,10 @@ Reading readMarks(const std::vector<Run>& runs, AmountDigits& digits) {
     Reading reading{runs.size(), groupingOf(runs, runs.size())};
     if (runs.size() < 2) return reading;
     const std::string_view mark = runs.back().markBefore;
+    if (mark == kArabicDecimal) {
+        digits.decimalMark = std::string(mark);
+        return {runs.size() - 1, groupingOf(runs, runs.size() - 1)};
+    }
     if (mark != "." && mark != ",") return reading;
     const Grouping asDecimal = groupingOf(runs, runs.size() - 1);
     const bool headGrouped = asDecimal.firstRun + 2 < runs.size();

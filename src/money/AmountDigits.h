@@ -2,8 +2,11 @@
 #define ROVEZIZI_MONEY_AMOUNTDIGITS_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "money/DigitScripts.h"
 
 namespace rovezizi {
 
@@ -26,6 +29,10 @@ struct AmountDigits {
     // group here; `candidate` is that mark.
     bool ambiguous = false;
     std::string candidate;
+    // The script of the digits (DigitScripts.h), and whether they mix
+    // scripts; set by whoever read the digits as Latin ones.
+    std::uint32_t digitZero = kLatinZero;
+    bool mixedScripts = false;
 };
 
 // Reads the amount whose last digit ends right before byte `end` of `text`,
@@ -33,8 +40,9 @@ struct AmountDigits {
 // only across one single group mark (AmountMarks.h) and only when the group
 // after it is a full one (three digits; two in the Indian pattern), so that
 // a description ending in a number stays a description. The last "." or ","
-// is the decimal mark unless the groups before it say it groups. Requires a
-// digit right before `end`, and `floor` < `end`.
+// is the decimal mark unless the groups before it say it groups; U+066B is
+// always one. Reads Latin digits only (DigitScripts.h: latinDigits). Requires
+// a digit right before `end`, and `floor` < `end`.
 AmountDigits readAmountDigits(std::string_view text, std::size_t end, std::size_t floor);
 
 }  // namespace rovezizi

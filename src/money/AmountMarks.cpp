@@ -1,5 +1,7 @@
 #include "money/AmountMarks.h"
 
+#include "money/DigitScripts.h"
+
 namespace rovezizi {
 
 namespace {
@@ -7,7 +9,19 @@ namespace {
 // Longest first, so that the bytes of a UTF-8 mark are never read as a
 // single-byte one.
 constexpr std::string_view kGroupMarks[] = {
-    "\xE2\x80\xAF", "\xE2\x80\x99", "\xC2\xA0", " ", ".", ",", "'", "\xA0", "\x92",
+    "\xE2\x80\xAF",
+    "\xE2\x80\x99",
+    "\xE2\xB9\x81",
+    "\xC2\xA0",
+    "\xD9\xAC",
+    "\xD9\xAB",
+    "\xD8\x8C",
+    " ",
+    ".",
+    ",",
+    "'",
+    "\xA0",
+    "\x92",
 };
 
 constexpr std::string_view kSignMarks[] = {
@@ -115,10 +129,11 @@ bool isPriceAmount(std::string_view text) {
         end -= markEndingAt(text, end, kSignMarks);
     }
     text = text.substr(begin, end - begin);
-    if (text.empty() || !isLatinDigit(text.front())) return false;
+    if (text.empty() || digitAt(text, 0).length == 0) return false;
     for (std::size_t at = 0; at < text.size();) {
-        if (isLatinDigit(text[at])) {
-            ++at;
+        const std::size_t digit = digitAt(text, at).length;
+        if (digit != 0) {
+            at += digit;
             continue;
         }
         const std::size_t mark = groupMarkAt(text, at);

@@ -7,10 +7,13 @@
 
 namespace rovezizi {
 
-// The marks that may stand between the digit groups of a printed amount:
+// The marks that may stand between the digit runs of a printed amount:
 // one blank, period, comma, apostrophe, no-break space (A0 in a single-byte
-// text, C2 A0 or E2 80 AF in UTF-8) or typographic apostrophe (92 in cp1252,
-// E2 80 99 in UTF-8).
+// text, C2 A0 or E2 80 AF in UTF-8), typographic apostrophe (92 in cp1252,
+// E2 80 99 in UTF-8), the Arabic thousands separator U+066C, the Arabic
+// comma U+060C and U+2E41 between groups, and the Arabic decimal separator
+// U+066B (kArabicDecimal), which is never a group.
+constexpr std::string_view kArabicDecimal = "\xD9\xAB";
 
 // True for the ten Latin digits.
 inline bool isLatinDigit(char c) {
@@ -43,9 +46,9 @@ bool showsMinus(std::string_view before, std::string_view after);
 // marks and the no-break spaces at either end. Empty when nothing is left.
 std::string_view currencyIn(std::string_view glued);
 
-// True for a price text that is an amount: sign marks, then a digit, then
-// only digits and group marks, then sign marks (not a word such as "No
-// Price").
+// True for a price text that is an amount: sign marks, then a digit (of
+// any script of DigitScripts.h), then only digits and group marks, then sign
+// marks (not a word such as "No Price").
 bool isPriceAmount(std::string_view text);
 
 }  // namespace rovezizi

@@ -32,7 +32,7 @@ std::string digitsOf(double magnitude, const AmountNotation& notation) {
         }
         text += digits[i];
     }
-    return text + plain.substr(digitsEnd);
+    return inScript(text + plain.substr(digitsEnd), notation.digitZero);
 }
 
 // `digits` between the affixes `affixes` gives for the sign of `value`.

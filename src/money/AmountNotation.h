@@ -1,7 +1,10 @@
 #ifndef ROVEZIZI_MONEY_AMOUNTNOTATION_H
 #define ROVEZIZI_MONEY_AMOUNTNOTATION_H
 
+#include <cstdint>
 #include <string>
+
+#include "money/DigitScripts.h"
 
 namespace rovezizi {
 
@@ -30,6 +33,8 @@ struct AmountNotation {
     AmountAffixes positive;
     AmountAffixes negative;
     bool negativeModel = false;
+    // The script of the digits written (DigitScripts.h).
+    std::uint32_t digitZero = kLatinZero;
 };
 
 // `value` in `notation` with its decimals (none when its decimal mark is

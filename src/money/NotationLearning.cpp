@@ -11,11 +11,13 @@ void NotationLearning::thousandIs(const std::string& mark) {
 }
 
 void NotationLearning::fractionDigitsAre(std::size_t count) {
-    if (decimals_ != 0 && decimals_ != count) decimalsDisagree_ = true;
+    if (decimals_ != 0 && decimals_ != count) disagrees_ = true;
     decimals_ = count;
 }
 
 void NotationLearning::learnFrom(const AmountDigits& amount) {
+    if (amount.mixedScripts || (digitZero_ && *digitZero_ != amount.digitZero)) disagrees_ = true;
+    if (!digitZero_) digitZero_ = amount.digitZero;
     const bool hasDecimals = !amount.decimalMark.empty();
     if (hasDecimals) {
         decimalIs(amount.decimalMark);
@@ -61,6 +63,7 @@ AmountNotation NotationLearning::notation() const {
     if (positive_) notation.positive = *positive_;
     if (negative_) notation.negative = *negative_;
     notation.negativeModel = negative_.has_value();
+    notation.digitZero = digitZero_.value_or(kLatinZero);
     return notation;
 }
 

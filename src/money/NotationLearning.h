@@ -2,6 +2,7 @@
 #define ROVEZIZI_MONEY_NOTATIONLEARNING_H
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,9 @@ public:
     // positive and the first negative one tell.
     void affixesFrom(const std::string& before, const std::string& after, bool negative);
 
-    // True when the amounts disagree on the number of decimals.
-    bool decimalsDisagree() const { return decimalsDisagree_; }
+    // True when the amounts disagree on the number of decimals or on the
+    // script of their digits.
+    bool disagrees() const { return disagrees_; }
 
     // Takes `mark` as the decimal mark, unless something is known already.
     void decimalIs(const std::string& mark);
@@ -47,7 +49,8 @@ private:
     std::optional<std::string> thousand_;
     bool indian_ = false;
     std::size_t decimals_ = 0;
-    bool decimalsDisagree_ = false;
+    bool disagrees_ = false;
+    std::optional<std::uint32_t> digitZero_;
     bool ungroupedFour_ = false;
     bool groupedFour_ = false;
     std::optional<AmountAffixes> positive_;

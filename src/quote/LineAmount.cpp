@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "money/AmountMarks.h"
+#include "money/DigitScripts.h"
 #include "quote/QuoteWords.h"
 
 namespace rovezizi {
@@ -109,9 +110,8 @@ void takeCurrencyBefore(std::string_view line, std::string_view first, std::size
     }
 }
 
-}  // namespace
-
-LineAmount findLineAmount(std::string_view line) {
+// findLineAmount of a line whose digits are all Latin ones.
+LineAmount readLineAmount(std::string_view line) {
     LineAmount amount;
     const std::string_view first = wordAt(line, 1);
     const std::size_t floor = first.empty() ? line.size() : offsetIn(line, first) + first.size();
@@ -126,6 +126,38 @@ LineAmount findLineAmount(std::string_view line) {
     // Leaders or marks glued to the amount: no currency word belongs to it.
     if (!currencyIn(glued.before).empty() || !currencyIn(glued.after).empty()) return amount;
     if (!takeCurrencyAfter(line, amount)) takeCurrencyBefore(line, first, glued.start, amount);
+    return amount;
+}
+
+// The script of the digits from byte `begin` to `end` of `line`.
+void takeScript(std::string_view line, std::size_t begin, std::size_t end, LineAmount& amount) {
+    bool first = true;
+    for (std::size_t at = begin; at < end;) {
+        const DigitAt digit = digitAt(line, at);
+        if (digit.length == 0) {
+            ++at;
+            continue;
+        }
+        if (first) amount.digitZero = digit.zero;
+        amount.mixedScripts = amount.mixedScripts || digit.zero != amount.digitZero;
+        first = false;
+        at += digit.length;
+    }
+}
+
+}  // namespace
+
+LineAmount findLineAmount(std::string_view line) {
+    const LatinDigits latin = latinDigits(line);
+    if (!latin.changed) return readLineAmount(line);
+    LineAmount amount = readLineAmount(latin.text);
+    if (!amount.found) return amount;
+    const auto original = [&latin](std::size_t offset) { return latin.original[offset]; };
+    amount.begin = original(amount.begin);
+    amount.end = original(amount.end);
+    amount.currencyBegin = original(amount.currencyBegin);
+    amount.gluedEnd = original(amount.gluedEnd);
+    takeScript(line, amount.begin, amount.end, amount);
     return amount;
 }
 

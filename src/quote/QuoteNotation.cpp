@@ -55,7 +55,7 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
         }
         result.value.found = true;
         learning.learnFrom(amount);
-        if (learning.decimalsDisagree()) return refused(seen);
+        if (learning.disagrees()) return refused(seen);
     }
     // Decided, and named when they stay open, in the order of the file.
     std::sort(open.begin(), open.end(), [](const SeenAmount* a, const SeenAmount* b) {
@@ -74,7 +74,7 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
         }
         // Read as a decimal mark, it has three digits after it.
         if (learning.notation().decimal == mark) learning.fractionDigitsAre(3);
-        if (learning.decimalsDisagree()) return refused(*seen);
+        if (learning.disagrees()) return refused(*seen);
     }
     result.value.notation = learning.notation();
     return result;
