@@ -68,6 +68,14 @@ std::size_t signMarkAt(std::string_view text, std::size_t at) {
     return markStartingAt(text, at, kSignMarks);
 }
 
+std::string_view withoutSignMarks(std::string_view text) {
+    while (!text.empty() && signMarkAt(text, 0) != 0) text.remove_prefix(signMarkAt(text, 0));
+    while (!text.empty() && markEndingAt(text, text.size(), kSignMarks) != 0) {
+        text.remove_suffix(markEndingAt(text, text.size(), kSignMarks));
+    }
+    return text;
+}
+
 std::string signMarksOf(std::string_view text) {
     std::string marks;
     for (std::size_t at = 0; at < text.size();) {

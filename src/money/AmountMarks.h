@@ -34,6 +34,9 @@ std::string_view groupMarkBefore(std::string_view text, std::size_t at);
 // (U+200E, U+200F, U+061C) that a notation puts beside its sign and digits.
 std::size_t signMarkAt(std::string_view text, std::size_t at);
 
+// `text` without the sign marks at either end.
+std::string_view withoutSignMarks(std::string_view text);
+
 // Only the sign marks of `text`, in their order.
 std::string signMarksOf(std::string_view text);
 

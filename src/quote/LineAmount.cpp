@@ -79,34 +79,67 @@ bool takeGluedCurrency(std::string_view line, const GluedText& glued, LineAmount
     return false;
 }
 
+// A currency word with the sign marks around it: where they make the amount
+// negative ("-USD 3,703.50", "(3 703,50 CAD)"), the notation writes the
+// whole text from `from` to `to` around the digits.
+void takeCurrencyWord(std::string_view line, std::string_view word, std::string_view core,
+                      std::size_t from, std::size_t to, const GluedText& glued,
+                      LineAmount& amount) {
+    amount.currency = std::string(core);
+    amount.currencyBegin = offsetIn(line, core);
+    if (core.size() == word.size()) return;
+    const bool wordBefore = word.data() < line.data() + amount.begin;
+    const std::string marks = signMarksOf(word);
+    if (!showsMinus(wordBefore ? marks : std::string_view(glued.before),
+                    wordBefore ? std::string_view(glued.after) : marks)) {
+        return;
+    }
+    amount.negative = true;
+    const std::string around(line.substr(from, to - from));
+    (wordBefore ? amount.prefix : amount.suffix) = around;
+}
+
 // A currency word after the amount: the line's last word. True when a word
 // follows the amount at all (then no word before it is a currency).
-bool takeCurrencyAfter(std::string_view line, LineAmount& amount) {
+bool takeCurrencyAfter(std::string_view line, const GluedText& glued, LineAmount& amount) {
     const std::string_view next = wordAt(line.substr(amount.end), 1);
     if (next.empty()) return false;
-    if (wordFromEnd(line, 1).data() == next.data() &&
-        next.find("Price") == std::string_view::npos && !holdsDigit(next)) {
-        amount.currency = std::string(next);
-        amount.currencyBegin = offsetIn(line, next);
+    const std::string_view core = withoutSignMarks(next);
+    if (wordFromEnd(line, 1).data() == next.data() && !core.empty() &&
+        core.find("Price") == std::string_view::npos && !holdsDigit(core)) {
         amount.currencyAfter = true;
+        takeCurrencyWord(line, next, core, amount.end, offsetIn(line, next) + next.size(), glued,
+                         amount);
     }
     return true;
 }
 
-// A currency word before the amount, which ends at byte `head` of the line.
-void takeCurrencyBefore(std::string_view line, std::string_view first, std::size_t head,
+// True for a word that reads as a currency in a column of its own, several
+// blanks before the amount: a three-letter code or a sign without letters.
+bool currencyOfItsOwn(std::string_view word) {
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto letter = [&upper](char c) { return upper(c) || (c >= 'a' && c <= 'z'); };
+    if (word.size() == 3 && std::all_of(word.begin(), word.end(), upper)) return true;
+    return std::none_of(word.begin(), word.end(), letter);
+}
+
+// A currency word before the amount, whose glued text starts at byte `head`
+// of the line.
+void takeCurrencyBefore(std::string_view line, std::string_view first, const GluedText& glued,
                         LineAmount& amount) {
+    const std::size_t head = glued.start;
     const std::string_view before = line.substr(0, head);
     const std::string_view word = wordFromEnd(before, 1);
-    if (word.empty() || word.data() == first.data() || !mayBeCurrency(word)) return;
+    const std::string_view core = withoutSignMarks(word);
+    if (word.empty() || word.data() == first.data() || !mayBeCurrency(core)) return;
     const std::size_t wordBegin = offsetIn(line, word);
     const std::size_t gapAfter = head - (wordBegin + word.size());
     std::size_t gapBefore = 0;
     while (wordBegin > gapBefore && isWordSpace(line[wordBegin - gapBefore - 1])) ++gapBefore;
     const bool secondWord = wordFromEnd(before, 2).data() == first.data();
-    if (gapAfter == 1 && (secondWord || gapBefore >= 2)) {
-        amount.currency = std::string(word);
-        amount.currencyBegin = wordBegin;
+    const bool ownColumn = gapAfter > 1 && currencyOfItsOwn(core);
+    if ((gapAfter == 1 || ownColumn) && (secondWord || gapBefore >= 2)) {
+        takeCurrencyWord(line, word, core, wordBegin, amount.begin, glued, amount);
     }
 }
 
@@ -125,7 +158,7 @@ LineAmount readLineAmount(std::string_view line) {
     if (takeGluedCurrency(line, glued, amount)) return amount;
     // Leaders or marks glued to the amount: no currency word belongs to it.
     if (!currencyIn(glued.before).empty() || !currencyIn(glued.after).empty()) return amount;
-    if (!takeCurrencyAfter(line, amount)) takeCurrencyBefore(line, first, glued.start, amount);
+    if (!takeCurrencyAfter(line, glued, amount)) takeCurrencyBefore(line, first, glued, amount);
     return amount;
 }
 

@@ -36,9 +36,13 @@ struct LineAmount : AmountDigits {
 // (currencyIn), else the last word when it follows the amount
 // and is no column title (holds no "Price"), else the word right before the
 // amount when it holds no digit, is not made of marks only, and stands on
-// its own: one blank before the amount, and word 2 or two blanks or more
-// after the words before it (two or more blanks separate a description
-// from what follows, so a description's last word is never a currency).
+// its own: one blank before the amount (or several before a three-letter
+// code or a sign without letters: a currency column), and word 2 or two
+// blanks or more after the words before it (two or more blanks separate a
+// description from what follows, so a description's last word is never a
+// currency). A currency word keeps the sign marks around it out of its
+// text; where they make the amount negative, the prefix or suffix is the
+// whole text from the word to the digits.
 // Reads `line` only; `found` is false when it holds no amount.
 LineAmount findLineAmount(std::string_view line);
 

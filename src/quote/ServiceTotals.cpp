@@ -67,10 +67,10 @@ std::string extendedLine(const PriceLayout& layout, const std::string& price, Co
     const auto startOf = [&layout, width]() -> std::size_t {
         return layout.amountEnd > width ? layout.amountEnd - width : 0;
     };
-    // A price written with the quote's own affixes holds the glued currency
-    // already: it ends where the printed amount's glued text ends.
-    if (layout.glued && !currency.empty() && price.find(currency) != std::string::npos) {
-        const std::size_t start = layout.gluedEnd > width ? layout.gluedEnd - width : 0;
+    // A price written with the quote's own affixes around its digits holds
+    // the currency already: it ends where the whole printed amount ends.
+    if (!currency.empty() && price.find(currency) != std::string::npos) {
+        const std::size_t start = layout.chunkEnd > width ? layout.chunkEnd - width : 0;
         line.put(start < kAfterExtended ? kMovedColumn : start, price);
         return line.finish();
     }
