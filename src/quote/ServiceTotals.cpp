@@ -136,8 +136,19 @@ struct ListLayouts {
     PriceLayout afterNet;
 };
 
+// A "Net Charges" part without an amount line of its own, in a list whose
+// other amount lines show amounts, lines up with the list's first amount.
 ListLayouts layoutsOf(const QuoteLines& lines, ColumnCount count) {
-    return {scanPriceLine(lines, false, count), scanPriceLine(lines, true, count)};
+    ListLayouts layouts{scanPriceLine(lines, false, count), scanPriceLine(lines, true, count)};
+    if (layouts.afterNet.amountEnd == 0 && layouts.any.amountEnd != 0) {
+        for (const std::string_view line : lines) {
+            if (contains(line, "Net Charges")) {
+                layouts.afterNet = layouts.any;
+                break;
+            }
+        }
+    }
+    return layouts;
 }
 
 // Where the lines of one section went, in the order inserted.

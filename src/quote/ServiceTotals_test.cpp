@@ -106,6 +106,22 @@ TEST(ServiceTotals, EachLineHasTheLayoutOfItsOwnAmounts) {
                      }));
 }
 
+// A "Net Charges" part without an amount line of its own lines up with the
+// list's first amount line; a list without "Net Charges" keeps a bare line.
+TEST(ServiceTotals, ANetPartWithoutAmountsTakesTheFirstAmountLine) {
+    const std::string amount = "Purchase        EUR   58.130,00";
+    Lines lines = {kServiceHeading, amount, kRule, "Net Charges", kRule};
+    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "11.060,00").ok());
+    const std::string extended = "            Extended HWMA EUR   11.060,00";
+    EXPECT_EQ(lines, (Lines{kServiceHeading, amount, kRule, extended, "Net Charges", kRule,
+                            extended, "    Overall service order (Net Charges)  "}));
+
+    Lines noNet = {kServiceHeading, amount, kRule, kRule, kRule};
+    EXPECT_TRUE(insertExtendedLine(noNet, "Service Section Totals", "11.060,00").ok());
+    ASSERT_EQ(noNet.size(), 8u);
+    EXPECT_EQ(noNet[6], "            Extended HWMA");
+}
+
 TEST(ServiceTotals, WhereTheLinesGo) {
     struct Case {
         std::string name;
