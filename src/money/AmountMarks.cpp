@@ -22,6 +22,7 @@ constexpr std::string_view kGroupMarks[] = {
     "'",
     "\xA0",
     "\x92",
+    kKoi8NoBreakSpace,
 };
 
 constexpr std::string_view kSignMarks[] = {

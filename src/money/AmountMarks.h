@@ -15,6 +15,11 @@ namespace rovezizi {
 // U+066B (kArabicDecimal), which is never a group.
 constexpr std::string_view kArabicDecimal = "\xD9\xAB";
 
+// The no-break space of KOI8 code pages, a letter in others: a group mark
+// only where every amount of more than three integer digits groups with it
+// and with no other mark (the quote's notation decides, not the amount).
+constexpr std::string_view kKoi8NoBreakSpace = "\x9A";
+
 // True for the ten Latin digits.
 inline bool isLatinDigit(char c) {
     return c >= '0' && c <= '9';

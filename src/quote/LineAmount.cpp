@@ -41,6 +41,14 @@ struct GluedText {
     std::string_view after;
 };
 
+// The sign marks of glued text; none for a leader ("-----", "--"), whose
+// dashes are no sign.
+std::string signOf(std::string_view glued) {
+    std::string marks = signMarksOf(glued);
+    if (std::count(marks.begin(), marks.end(), '-') > 1) marks.clear();
+    return marks;
+}
+
 GluedText gluedText(std::string_view line, std::size_t floor, LineAmount& amount) {
     GluedText glued;
     glued.start = amount.begin;
@@ -51,8 +59,8 @@ GluedText gluedText(std::string_view line, std::size_t floor, LineAmount& amount
     glued.after = line.substr(amount.end, end - amount.end);
     amount.gluedEnd = end;
     amount.negative = showsMinus(glued.before, glued.after);
-    amount.prefix = signMarksOf(glued.before);
-    amount.suffix = signMarksOf(glued.after);
+    amount.prefix = signOf(glued.before);
+    amount.suffix = signOf(glued.after);
     return glued;
 }
 
@@ -102,7 +110,7 @@ void takeCurrencyWord(std::string_view line, std::string_view word, std::string_
 // A currency word after the amount: the line's last word. True when a word
 // follows the amount at all (then no word before it is a currency).
 bool takeCurrencyAfter(std::string_view line, const GluedText& glued, LineAmount& amount) {
-    const std::string_view next = wordAt(line.substr(amount.end), 1);
+    const std::string_view next = wordAt(line.substr(amount.gluedEnd), 1);
     if (next.empty()) return false;
     const std::string_view core = withoutSignMarks(next);
     if (wordFromEnd(line, 1).data() == next.data() && !core.empty() &&

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "job/ErrorTexts.h"
+#include "money/AmountMarks.h"
 #include "money/NotationLearning.h"
 #include "quote/LineAmount.h"
 #include "quote/QuoteLineKinds.h"
@@ -56,6 +57,17 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
         result.value.found = true;
         learning.learnFrom(amount);
         if (learning.disagrees()) return refused(seen);
+    }
+    // The KOI8 no-break space groups only where every long amount groups
+    // with it alone.
+    const auto grouping = [](const SeenAmount& seen) { return seen.amount.groupMark; };
+    const bool koi8 = std::any_of(afterNet.begin(), afterNet.end(), [&grouping](const auto& seen) {
+        return grouping(seen) == kKoi8NoBreakSpace;
+    });
+    for (const SeenAmount& seen : afterNet) {
+        if (koi8 && seen.amount.integerDigits > 3 && grouping(seen) != kKoi8NoBreakSpace) {
+            return refused(seen);
+        }
     }
     // Decided, and named when they stay open, in the order of the file.
     std::sort(open.begin(), open.end(), [](const SeenAmount* a, const SeenAmount* b) {

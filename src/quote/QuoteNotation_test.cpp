@@ -117,6 +117,24 @@ TEST(QuoteNotation, AmbiguousOrUnreadable) {
     EXPECT_TRUE(none.ok());
     EXPECT_FALSE(none.value.found);
 
+    // Digits of two scripts; the KOI8 no-break space beside another group.
+    const Result<LearntNotation> scripts = learnNotation(
+        {"Purchase  \xD9\xA1\xD9\xA2\xD9\xAB\xD9\xA5\xD9\xA0", "Purchase  12,50"}, {});
+    EXPECT_EQ(scripts.status.text(),
+              "Ambiguous amount notation in the text quote at line 2: '12,50'");
+    const Result<LearntNotation> koi8 = learnNotation({"Purchase  58\x9A"
+                                                       "130,00 UAH",
+                                                       "Purchase  1.234,00 UAH"},
+                                                      {});
+    EXPECT_EQ(koi8.status.text(),
+              "Ambiguous amount notation in the text quote at line 2: '1.234,00'");
+    EXPECT_EQ(learnNotation({"Purchase  58\x9A"
+                             "130,00 UAH",
+                             "Purchase  850,00 UAH"},
+                            {})
+                  .value.notation.thousand,
+              "\x9A");
+
     const Result<LearntNotation> decimals =
         learnNotation({"Purchase  1.234,50", "Purchase  6.481,125"}, {});
     EXPECT_EQ(decimals.status.text(),
