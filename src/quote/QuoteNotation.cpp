@@ -21,16 +21,49 @@ struct SeenAmount {
     LineAmount amount;
 };
 
+bool contains(std::string_view line, std::string_view text) {
+    return line.find(text) != std::string_view::npos;
+}
+
+bool isTotalsHeading(std::string_view line) {
+    return contains(line, "Service Section Totals") || contains(line, "Overall System Order");
+}
+
+// Which lines belong to a totals section: from its heading to the last
+// separator line before the next heading.
+std::vector<bool> totalsSectionLines(const QuoteLines& lines) {
+    const std::string separator(36, '_');
+    std::vector<bool> inSection(lines.size(), false);
+    std::size_t heading = lines.size();
+    std::size_t lastSeparator = lines.size();
+    const auto close = [&]() {
+        if (heading == lines.size() || lastSeparator == lines.size()) return;
+        for (std::size_t i = heading; i <= lastSeparator; ++i) inSection[i] = true;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (isTotalsHeading(lines[i])) {
+            close();
+            heading = i;
+            lastSeparator = lines.size();
+        } else if (heading != lines.size() && contains(lines[i], separator)) {
+            lastSeparator = i;
+        }
+    }
+    close();
+    return inSection;
+}
+
 }  // namespace
 
 Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record) {
     std::vector<SeenAmount> afterNet;
     std::vector<SeenAmount> others;
     bool netSeen = false;
+    const std::vector<bool> inSection = totalsSectionLines(lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         netSeen = netSeen || line.find("Net Charges") != std::string_view::npos;
-        if (!isAmountLine(line)) continue;
+        if (!isAmountLine(line) && !inSection[i]) continue;
         LineAmount amount = findLineAmount(line);
         if (!amount.found) continue;
         std::string text(line.substr(amount.begin, amount.end - amount.begin));

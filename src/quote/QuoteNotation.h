@@ -25,9 +25,11 @@ struct LearntNotation {
     bool found = false;
 };
 
-// Learns the notation from every amount line of one summary (`lines`, whose
-// first line is line 1 of the quote) taken together: the amounts after "Net
-// Charges" first, then the others, each as NotationLearning reads it. An
+// Learns the notation from every amount line and every line of a totals
+// section (from its heading to its last separator line) of one summary
+// (`lines`, whose first line is line 1 of the quote) taken together: the
+// amounts after "Net Charges" first, then the others, each as
+// NotationLearning reads it. An
 // amount such as 3.400 alone is decided by the others, then by `record`;
 // when neither decides, or two amounts show different numbers of decimals,
 // the failure names the first such line and its amount. `found` is true

@@ -117,6 +117,20 @@ TEST(QuoteNotation, AmbiguousOrUnreadable) {
     EXPECT_TRUE(none.ok());
     EXPECT_FALSE(none.value.found);
 
+    // The lines of a totals section tell too: the discount gives the negative
+    // form, the hardware line decides 2.625; a line outside stays unread.
+    const std::string rule(36, '_');
+    const Result<LearntNotation> sections =
+        learnNotation({"Valid until 31.01.2027", "Service Section Totals", "  Hardware   2.625 EUR",
+                       "  Services   12.345.678 EUR", "  " + rule, "  Discount   5.813- EUR",
+                       "  " + rule, "Net Charges", "Purchase  Total   3.704 EUR"},
+                      {});
+    ASSERT_TRUE(sections.ok()) << sections.status.text();
+    EXPECT_EQ(sections.value.notation.thousand, ".");
+    EXPECT_EQ(sections.value.notation.decimal, "");
+    EXPECT_TRUE(sections.value.notation.negativeModel);
+    EXPECT_EQ(sections.value.notation.negative.after, "-");
+
     // Digits of two scripts; the KOI8 no-break space beside another group.
     const Result<LearntNotation> scripts = learnNotation(
         {"Purchase  \xD9\xA1\xD9\xA2\xD9\xAB\xD9\xA5\xD9\xA0", "Purchase  12,50"}, {});
