@@ -95,6 +95,15 @@ std::string localeOf(const Case& c) {
     return c.name.substr(0, c.name.find(' '));
 }
 
+// Where a case comes from: its second word names a code page ("cp1252") or
+// the C library's forms ("glibc"); the others are CLDR's own.
+std::string kindOf(const Case& c) {
+    const std::size_t first = c.name.find(' ') + 1;
+    const std::string second = c.name.substr(first, c.name.find(' ', first) - first);
+    if (second == "glibc") return "glibc";
+    return second.rfind("cp", 0) == 0 ? "code page" : "CLDR";
+}
+
 class CldrNotations : public TempFolderTest, public UpdateJobRun {};
 
 TEST_F(CldrNotations, EveryNotationIsWrittenAsTheQuotePrintsIt) {
@@ -103,11 +112,13 @@ TEST_F(CldrNotations, EveryNotationIsWrittenAsTheQuotePrintsIt) {
     const std::vector<Case> cases = readCases(path);
     ASSERT_FALSE(cases.empty()) << path;
 
-    std::set<std::string> locales;
-    std::map<std::string, std::string> failed;  // locale: the first failure
+    std::map<std::string, std::set<std::string>> locales;  // kind: its locales
+    std::map<std::string, std::size_t> runs;               // kind: its runs
+    std::map<std::string, std::string> failed;             // locale: the first failure
     std::size_t refusals = 0;
     for (const Case& c : cases) {
-        locales.insert(localeOf(c));
+        locales[kindOf(c)].insert(localeOf(c));
+        ++runs[kindOf(c)];
         std::remove("out.txt");
         const int result = run(c.input, pricedFile(c));
         if (result == -1) ++refusals;
@@ -116,8 +127,10 @@ TEST_F(CldrNotations, EveryNotationIsWrittenAsTheQuotePrintsIt) {
                                             firstDifference(output, c.output));
         }
     }
-    std::cout << "CLDR notations: " << locales.size() << " locales, " << cases.size() << " runs, "
-              << refusals << " refusals, " << failed.size() << " locales failing\n";
+    for (const auto& [kind, names] : locales) {
+        std::cout << kind << ": " << names.size() << " locales, " << runs[kind] << " runs\n";
+    }
+    std::cout << refusals << " refusals, " << failed.size() << " locales failing\n";
     for (const auto& [locale, first] : failed) ADD_FAILURE() << first;
 }
 
