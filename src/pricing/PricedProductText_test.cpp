@@ -10,8 +10,8 @@
 #include "ConfigFixture.h"
 #include "RecordText.h"
 #include "model/HwmaProduct.h"
-#include "money/MoneyAmount.h"
 #include "model/QuotedList.h"
+#include "money/MoneyAmount.h"
 #include "records/TextRecord.h"
 
 namespace rovezizi {
