@@ -53,7 +53,9 @@ std::vector<Case> readCases(const std::string& path) {
             cases.emplace_back();
             cases.back().name = line.substr(5);
         } else if (kind == "record") {
-            std::string thousand, decimal, country;
+            std::string thousand;
+            std::string decimal;
+            std::string country;
             words >> thousand >> decimal >> country;
             cases.back().thousand = unhexed(thousand);
             cases.back().decimal = unhexed(decimal);
@@ -83,9 +85,9 @@ std::string pricedFile(const Case& c) {
 std::string firstDifference(const std::string& got, const std::vector<std::string>& want) {
     std::istringstream lines(got);
     std::string line;
-    for (const std::string& wanted : want) {
-        if (!std::getline(lines, line)) return "output ends before '" + wanted + "'";
-        if (line != wanted) return "wrote '" + line + "' for '" + wanted + "'";
+    for (std::string wanted : want) {
+        if (!std::getline(lines, line)) return "output ends before '" + wanted + '\'';
+        if (line != wanted) return "wrote '" + line + "' for '" + wanted.append("'");
     }
     return std::getline(lines, line) ? "output goes on with '" + line + "'" : "";
 }
