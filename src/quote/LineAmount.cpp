@@ -41,11 +41,18 @@ struct GluedText {
     std::string_view after;
 };
 
-// The sign marks of glued text; none for a leader ("-----", "--"), whose
-// dashes are no sign.
-std::string signOf(std::string_view glued) {
-    std::string marks = signMarksOf(glued);
-    if (std::count(marks.begin(), marks.end(), '-') > 1) marks.clear();
+// The sign marks of glued text; its minus signs only when they make the
+// amount negative (dashes of a leader, "-----", or a minus on each side
+// are no sign).
+std::string signOf(std::string_view glued, bool negative) {
+    std::string marks;
+    const std::string all = signMarksOf(glued);
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t mark = signMarkAt(all, at);
+        const std::string_view text = std::string_view(all).substr(at, mark);
+        if (negative || (text != "-" && text != "\xE2\x88\x92")) marks += text;
+        at += mark;
+    }
     return marks;
 }
 
@@ -59,8 +66,8 @@ GluedText gluedText(std::string_view line, std::size_t floor, LineAmount& amount
     glued.after = line.substr(amount.end, end - amount.end);
     amount.gluedEnd = end;
     amount.negative = showsMinus(glued.before, glued.after);
-    amount.prefix = signOf(glued.before);
-    amount.suffix = signOf(glued.after);
+    amount.prefix = signOf(glued.before, amount.negative);
+    amount.suffix = signOf(glued.after, amount.negative);
     return glued;
 }
 
