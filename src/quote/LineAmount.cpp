@@ -24,10 +24,13 @@ bool holdsDigit(std::string_view word) {
     return std::any_of(word.begin(), word.end(), [](char c) { return isLatinDigit(c); });
 }
 
-// A text that may be a currency: neither digits nor leaders, no minus.
+// A text that may be a currency: neither digits nor leaders, no minus of
+// either form (a currency and the sign of an amount never read as each
+// other).
 bool mayBeCurrency(std::string_view text) {
     return !text.empty() && !onlyMarks(text) && !holdsDigit(text) &&
-           text.find('-') == std::string_view::npos;
+           text.find('-') == std::string_view::npos &&
+           text.find("\xE2\x88\x92") == std::string_view::npos;
 }
 
 std::size_t offsetIn(std::string_view line, std::string_view part) {
