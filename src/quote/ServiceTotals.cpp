@@ -171,7 +171,12 @@ Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
     // Only the service totals get the net line, and only while no line
     // naming the overall order comes between their two separators.
     bool netLineWanted = contains(sectionName, "Section");
-    const std::string price = layouts.afterNet.showsNoGroups ? dropThousands(priceText) : priceText;
+    // Only a bare amount drops its groups: one written with the quote's own
+    // affixes has the notation learnt from all its amounts, and the marks
+    // of a currency are no groups.
+    const std::string price = layouts.afterNet.showsNoGroups && isPriceAmount(priceText)
+                                  ? dropThousands(priceText)
+                                  : priceText;
 
     bool headingFound = false;
     bool written = false;
