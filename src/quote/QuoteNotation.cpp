@@ -97,11 +97,14 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
     const bool koi8 = std::any_of(afterNet.begin(), afterNet.end(), [&grouping](const auto& seen) {
         return grouping(seen) == kKoi8NoBreakSpace;
     });
+    const SeenAmount* otherGroup = nullptr;
     for (const SeenAmount& seen : afterNet) {
-        if (koi8 && seen.amount.integerDigits > 3 && grouping(seen) != kKoi8NoBreakSpace) {
-            return refused(seen);
+        if (koi8 && seen.amount.integerDigits > 3 && grouping(seen) != kKoi8NoBreakSpace &&
+            (otherGroup == nullptr || seen.lineNumber < otherGroup->lineNumber)) {
+            otherGroup = &seen;
         }
     }
+    if (otherGroup != nullptr) return refused(*otherGroup);
     // Decided, and named when they stay open, in the order of the file.
     std::sort(open.begin(), open.end(), [](const SeenAmount* a, const SeenAmount* b) {
         return a->lineNumber < b->lineNumber;
