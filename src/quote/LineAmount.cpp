@@ -44,19 +44,24 @@ struct GluedText {
     std::string_view after;
 };
 
-// The sign marks of glued text; its minus signs only when they make the
-// amount negative (dashes of a leader, "-----", or a minus on each side
-// are no sign).
-std::string signOf(std::string_view glued, bool negative) {
-    std::string marks;
-    const std::string all = signMarksOf(glued);
-    for (std::size_t at = 0; at < all.size();) {
-        const std::size_t mark = signMarkAt(all, at);
-        const std::string_view text = std::string_view(all).substr(at, mark);
-        if (negative || (text != "-" && text != "\xE2\x88\x92")) marks += text;
-        at += mark;
+// `text` without its minus signs where they do not make the amount
+// negative (dashes of a leader, "-----", or a minus on each side are no
+// sign).
+std::string signsKept(std::string_view text, bool negative) {
+    if (negative) return std::string(text);
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t mark = signMarkAt(text, at);
+        const std::string_view part = text.substr(at, mark == 0 ? 1 : mark);
+        if (part != "-" && part != "\xE2\x88\x92") kept += part;
+        at += part.size();
     }
-    return marks;
+    return kept;
+}
+
+// The sign marks of glued text, its minus signs only where they are one.
+std::string signOf(std::string_view glued, bool negative) {
+    return signsKept(signMarksOf(glued), negative);
 }
 
 GluedText gluedText(std::string_view line, std::size_t floor, LineAmount& amount) {
@@ -82,7 +87,7 @@ bool takeGluedCurrency(std::string_view line, const GluedText& glued, LineAmount
         amount.currency = std::string(before);
         amount.currencyBegin = offsetIn(line, before);
         amount.glued = true;
-        amount.prefix = std::string(glued.before);
+        amount.prefix = signsKept(glued.before, amount.negative);
         return true;
     }
     const std::string_view after = currencyIn(glued.after);
@@ -91,7 +96,7 @@ bool takeGluedCurrency(std::string_view line, const GluedText& glued, LineAmount
         amount.currencyBegin = offsetIn(line, after);
         amount.glued = true;
         amount.currencyAfter = true;
-        amount.suffix = std::string(glued.after);
+        amount.suffix = signsKept(glued.after, amount.negative);
         return true;
     }
     return false;

@@ -163,6 +163,7 @@ TEST(LineAmount, TheTextAroundTheDigits) {
         {"Purchase  Services      58.130,00", "58.130,00", "", false, "", ""},
         {"Purchase  ----------58.130,00", "58.130,00", "", false, "", ""},
         {"Purchase  -58.130,00-", "58.130,00", "", false, "", ""},
+        {"Purchase  ----rc58.130,00", "58.130,00", "rc", false, "rc", ""},
         {"Purchase  58.130,00x\xE2\x88\x92y", "58.130,00", "", true, "", "\xE2\x88\x92"},
         {"Purchase  \xD9\xA3\xD9\xAC\xD9\xA7\xD9\xA0\xD9\xA3\xD9\xAB\xD9\xA5\xD9\xA0" + nbsp +
              "\xD8\xAC.\xD9\x85.",
@@ -178,7 +179,7 @@ TEST(LineAmount, TheTextAroundTheDigits) {
         EXPECT_EQ(got.prefix, c.prefix) << c.line;
         EXPECT_EQ(got.suffix, c.suffix) << c.line;
     }
-    const LineAmount arabic = findLineAmount(cases[13].line);
+    const LineAmount arabic = findLineAmount(cases[14].line);
     EXPECT_EQ(arabic.digitZero, 0x0660u);
     EXPECT_EQ(arabic.groupMark, "\xD9\xAC");
     EXPECT_EQ(arabic.decimalMark, "\xD9\xAB");
