@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "model/MoneyAmount.h"
-#include "quote/LineAmount.h"
+#include "money/AmountMarks.h"
+#include "money/MoneyAmount.h"
 #include "quote/QuoteLineKinds.h"
 #include "quote/QuoteWords.h"
 
