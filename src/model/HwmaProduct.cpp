@@ -59,8 +59,9 @@ void HwmaProduct::parseProductText(std::string_view text) {
 }
 
 bool HwmaProduct::parseProductFields(std::string_view text) {
-    std::string value;
-    if (!findValue(text, "product", value)) return false;
+    std::string spare;
+    std::string_view value;
+    if (!findValueView(text, "product", spare, value)) return false;
     UnquotedTexts unquoted;
     QuotedList fields(value, ';', unquoted);
     std::string_view field;

@@ -168,14 +168,10 @@ bool findItem(std::string_view text, std::string_view key, Span* value) {
     }
 }
 
-}  // namespace
-
-bool findValue(std::string_view text, std::string_view key, std::string& value) {
-    value.clear();
-    Span found;
-    if (!findItem(text, key, &found)) return false;
+// The value of `text` in `found` with each "|" outside its quoted values
+// read as a blank.
+void assignValue(std::string_view text, Span found, std::string& value) {
     value.assign(text.substr(found.begin, found.end - found.begin));
-    // A "|" reads as a blank, but inside a quoted value it is the value's own.
     for (std::size_t at = found.begin; at < found.end;) {
         const std::size_t end =
             opensValue(text, at) ? quotedValueEnd(text, at, '^') : std::string_view::npos;
@@ -185,6 +181,29 @@ bool findValue(std::string_view text, std::string_view key, std::string& value) 
         }
         if (text[at] == '|') value[at - found.begin] = ' ';
         ++at;
+    }
+}
+
+}  // namespace
+
+bool findValue(std::string_view text, std::string_view key, std::string& value) {
+    value.clear();
+    Span found;
+    if (!findItem(text, key, &found)) return false;
+    assignValue(text, found, value);
+    return true;
+}
+
+bool findValueView(std::string_view text, std::string_view key, std::string& spare,
+                   std::string_view& value) {
+    value = std::string_view();
+    Span found;
+    if (!findItem(text, key, &found)) return false;
+    value = text.substr(found.begin, found.end - found.begin);
+    // Only a "|" can make the value differ from its characters.
+    if (value.find('|') != std::string_view::npos) {
+        assignValue(text, found, spare);
+        value = spare;
     }
     return true;
 }
