@@ -12,6 +12,7 @@
 
 namespace rovezizi {
 
+class BlockLineReader;
 class ConfigRecord;
 
 // Is handed every record a job writes through JobState::writeRecord, in the
@@ -74,6 +75,11 @@ public:
     // Reads the next line into `record` and counts it in recsIn. A last line
     // without a line end is a line. False at end of file or on a read error.
     bool readRecord(std::istream& input, ConfigRecord& record);
+
+    // Reads the next line of `lines` into `line`, a view valid until the
+    // next read, and counts it in recsIn: the lines readRecord reads. False
+    // at end of file or on a read error.
+    bool readLine(BlockLineReader& lines, std::string_view& line);
 
     // After a reading loop: a stream that stopped on a read error rather than
     // at the end of the file stores "Unable to read file <name>" and gives false.
