@@ -1,5 +1,6 @@
 #include "model/KeyValueText.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/QuotedList.h"
@@ -213,9 +214,19 @@ bool holdsKeyValue(std::string_view text, std::string_view key) {
 }
 
 bool hasKey(std::string_view text, std::string_view key) {
+    // A word that starts with the key and "=" has it as its first part,
+    // however long the word: told without finding the word's end, when the
+    // key holds nothing that ends a word, opens a quote or parts a word.
+    const bool plainKey = !key.empty() && std::none_of(key.begin(), key.end(), [](char c) {
+        return endsWord(c) || isEquals(c) || c == '"';
+    });
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && endsWord(text[at])) ++at;
+        if (plainKey && text.compare(at, key.size(), key) == 0 && at + key.size() < text.size() &&
+            isEquals(text[at + key.size()])) {
+            return true;
+        }
         const Span word{at, runEnd(text, at, endsWord)};
         if (word.empty()) break;
         if (keyMatches(text, Runs(text, word, isEquals).next(), key, false)) return true;

@@ -78,6 +78,10 @@ TEST(KeyValueTextTest, HasKeySplitsAtBlanksToo) {
         {"=product=x", "product", true},
         {"product", "product", true},
         {"x=product", "product", false},
+        {"x=1 product=\"a b\"^y", "product", true},
+        {"x=\"a product=b\"", "product", false},
+        {"product=", "product", true},
+        {"a b=1", "a b", false},
         {"", "product", false},
     };
     for (const auto& c : cases) {

@@ -39,9 +39,6 @@ std::size_t quotedValueEnd(std::string_view text, std::size_t open, char delimit
 }
 
 std::size_t findOutsideQuotedValues(std::string_view text, std::string_view part) {
-    // A part at the very start is the first, whatever follows (most items
-    // start with their key).
-    if (text.substr(0, part.size()) == part) return 0;
     const std::size_t found = text.find(part);
     // Most texts hold no double quote before the part: nothing to pass over.
     if (found == std::string_view::npos ||
