@@ -6,7 +6,6 @@
 #include "job/JobFiles.h"
 #include "log/DiagnosticLog.h"
 #include "platform/FileIdentity.h"
-#include "records/BlockLineReader.h"
 #include "records/ConfigRecord.h"
 
 namespace rovezizi {
@@ -62,12 +61,6 @@ bool JobState::openOutput(JobOutput& output) {
 bool JobState::readRecord(std::istream& input, ConfigRecord& record) {
     const bool good = record.readLine(input, '\n') != 0;
     if (!good && record.length() == 0) return false;
-    ++recsIn;
-    return true;
-}
-
-bool JobState::readLine(BlockLineReader& lines, std::string_view& line) {
-    if (!lines.next(line)) return false;
     ++recsIn;
     return true;
 }

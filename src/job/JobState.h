@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "job/JobOutput.h"
+#include "records/BlockLineReader.h"
 
 namespace rovezizi {
 
-class BlockLineReader;
 class ConfigRecord;
 
 // Is handed every record a job writes through JobState::writeRecord, in the
@@ -79,7 +79,11 @@ public:
     // Reads the next line of `lines` into `line`, a view valid until the
     // next read, and counts it in recsIn: the lines readRecord reads. False
     // at end of file or on a read error.
-    bool readLine(BlockLineReader& lines, std::string_view& line);
+    bool readLine(BlockLineReader& lines, std::string_view& line) {
+        if (!lines.next(line)) return false;
+        ++recsIn;
+        return true;
+    }
 
     // After a reading loop: a stream that stopped on a read error rather than
     // at the end of the file stores "Unable to read file <name>" and gives false.
