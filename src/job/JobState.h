@@ -10,6 +10,7 @@
 #include "job/JobOutput.h"
 #include "platform/FileSystem.h"
 #include "platform/InputFile.h"
+#include "records/BlockLineReader.h"
 
 namespace rovezizi {
 
@@ -81,6 +82,15 @@ public:
     // Reads the next line into `record` and counts it in recsIn. A last line
     // without a line end is a line. False at end of file or on a read error.
     bool readRecord(std::istream& input, ConfigRecord& record);
+
+    // Reads the next line of `lines` into `line`, a view valid until the
+    // next read, and counts it in recsIn: the lines readRecord reads. False
+    // at end of file or on a read error.
+    bool readLine(BlockLineReader& lines, std::string_view& line) {
+        if (!lines.next(line)) return false;
+        ++recsIn;
+        return true;
+    }
 
     // After a reading loop: a stream that stopped on a read error rather than
     // at the end of the file stores "Unable to read file <name>" and gives false.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,13 @@ constexpr std::string_view kFeatureKey = "feature=";
 // empty (as valueAfterKey gives it). A "feature=" inside a quoted value
 // (quotedValueEnd) is a value's text and counts for nothing.
 inline bool featureValue(std::string_view item, std::string_view& value) {
+    // Most items start with the key, which is then the first whatever
+    // follows: compared as one word instead of searched for.
+    constexpr std::size_t kKeySize = kFeatureKey.size();
+    if (item.size() >= kKeySize && std::memcmp(item.data(), kFeatureKey.data(), kKeySize) == 0) {
+        value = item.substr(kKeySize);
+        return !value.empty();
+    }
     const std::size_t at = findOutsideQuotedValues(item, kFeatureKey);
     if (at == std::string_view::npos) return false;
     value = item.substr(at + kFeatureKey.size());

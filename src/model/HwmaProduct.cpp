@@ -1,5 +1,6 @@
 #include "model/HwmaProduct.h"
 
+#include <charconv>
 #include <initializer_list>
 #include <utility>
 
@@ -21,6 +22,13 @@ constexpr std::size_t kExpectedFeatureText = 32;
 
 void setIfGiven(std::string& field, std::string_view token) {
     if (!token.empty()) field.assign(token.data(), token.size());
+}
+
+// Appends the decimal digits of `number`, as std::to_string writes them.
+void appendDecimal(std::string& text, std::uint32_t number) {
+    char digits[10];
+    char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void setIfGiven(std::uint32_t& field, std::string_view token) {
@@ -51,8 +59,9 @@ void HwmaProduct::parseProductText(std::string_view text) {
 }
 
 bool HwmaProduct::parseProductFields(std::string_view text) {
-    std::string value;
-    if (!findValue(text, "product", value)) return false;
+    std::string spare;
+    std::string_view value;
+    if (!findValueView(text, "product", spare, value)) return false;
     UnquotedTexts unquoted;
     QuotedList fields(value, ';', unquoted);
     std::string_view field;
@@ -79,25 +88,29 @@ std::string HwmaProduct::productText() const {
     // Appended in place: the add job writes one for every product it prices.
     std::string text;
     text.reserve(kExpectedProductText + features_.size() * kExpectedFeatureText);
-    text += "product=";
-    for (const std::string* field :
-         {&name(), &carriedField, &hwmaFeature, &hwmaHierarchy, &baseHwma}) {
-        appendListField(text, *field);
-        text += ';';
-    }
-    text += std::to_string(warranty);
-    text += ';';
-    text += std::to_string(duration);
-    for (const std::string* field : {&desiredHwma, &desiredWsu, &hwma, &wsu}) {
-        text += ';';
-        appendListField(text, *field);
-    }
+    appendProductFields(text);
     for (const HwmaFeature& feature : features_) {
         text += '^';
         feature.appendFeatureText(text);
     }
     if (!features_.empty()) text += '^';
     return text;
+}
+
+void HwmaProduct::appendProductFields(std::string& text) const {
+    text += "product=";
+    for (const std::string* field :
+         {&name(), &carriedField, &hwmaFeature, &hwmaHierarchy, &baseHwma}) {
+        appendListField(text, *field);
+        text += ';';
+    }
+    appendDecimal(text, warranty);
+    text += ';';
+    appendDecimal(text, duration);
+    for (const std::string* field : {&desiredHwma, &desiredWsu, &hwma, &wsu}) {
+        text += ';';
+        appendListField(text, *field);
+    }
 }
 
 std::size_t HwmaProduct::parseFeatures(std::string_view text) {

@@ -74,6 +74,10 @@ public:
     // that parseProductText reads the same fields back.
     std::string productText() const;
 
+    // Appends the "product=" value of productText() (the product's own
+    // fields, no features) to `text`.
+    void appendProductFields(std::string& text) const;
+
     // Reads every "feature=" name ";" qty ";" price item of a "^"-separated
     // text into the features: a feature seen for the first time (quantity 0)
     // takes the item's price and quantity, one seen before only adds the

@@ -1,5 +1,6 @@
 #include "model/KeyValueText.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/QuotedList.h"
@@ -168,14 +169,10 @@ bool findItem(std::string_view text, std::string_view key, Span* value) {
     }
 }
 
-}  // namespace
-
-bool findValue(std::string_view text, std::string_view key, std::string& value) {
-    value.clear();
-    Span found;
-    if (!findItem(text, key, &found)) return false;
+// The value of `text` in `found` with each "|" outside its quoted values
+// read as a blank.
+void assignValue(std::string_view text, Span found, std::string& value) {
     value.assign(text.substr(found.begin, found.end - found.begin));
-    // A "|" reads as a blank, but inside a quoted value it is the value's own.
     for (std::size_t at = found.begin; at < found.end;) {
         const std::size_t end =
             opensValue(text, at) ? quotedValueEnd(text, at, '^') : std::string_view::npos;
@@ -186,6 +183,29 @@ bool findValue(std::string_view text, std::string_view key, std::string& value) 
         if (text[at] == '|') value[at - found.begin] = ' ';
         ++at;
     }
+}
+
+}  // namespace
+
+bool findValue(std::string_view text, std::string_view key, std::string& value) {
+    value.clear();
+    Span found;
+    if (!findItem(text, key, &found)) return false;
+    assignValue(text, found, value);
+    return true;
+}
+
+bool findValueView(std::string_view text, std::string_view key, std::string& spare,
+                   std::string_view& value) {
+    value = std::string_view();
+    Span found;
+    if (!findItem(text, key, &found)) return false;
+    value = text.substr(found.begin, found.end - found.begin);
+    // Only a "|" can make the value differ from its characters.
+    if (value.find('|') != std::string_view::npos) {
+        assignValue(text, found, spare);
+        value = spare;
+    }
     return true;
 }
 
@@ -194,9 +214,19 @@ bool holdsKeyValue(std::string_view text, std::string_view key) {
 }
 
 bool hasKey(std::string_view text, std::string_view key) {
+    // A word that starts with the key and "=" has it as its first part,
+    // however long the word: told without finding the word's end, when the
+    // key holds nothing that ends a word, opens a quote or parts a word.
+    const bool plainKey = !key.empty() && std::none_of(key.begin(), key.end(), [](char c) {
+        return endsWord(c) || isEquals(c) || c == '"';
+    });
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && endsWord(text[at])) ++at;
+        if (plainKey && text.compare(at, key.size(), key) == 0 && at + key.size() < text.size() &&
+            isEquals(text[at + key.size()])) {
+            return true;
+        }
         const Span word{at, runEnd(text, at, endsWord)};
         if (word.empty()) break;
         if (keyMatches(text, Runs(text, word, isEquals).next(), key, false)) return true;

@@ -22,6 +22,12 @@ namespace rovezizi {
 // value. An item key that holds a blank never matches.
 bool findValue(std::string_view text, std::string_view key, std::string& value);
 
+// findValue giving the value as a view: into `text` when no "|" of it reads
+// as a blank (most values), else into `spare`, which then holds the value.
+// `value` is valid while `text` and `spare` stay unchanged.
+bool findValueView(std::string_view text, std::string_view key, std::string& spare,
+                   std::string_view& value);
+
 // True exactly when findValue(text, key, ...) is; reads no further than the
 // key it finds.
 bool holdsKeyValue(std::string_view text, std::string_view key);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace rovezizi {
 namespace {
@@ -47,6 +48,18 @@ TEST(KeyValueTextTest, FindValueGivesTheFirstMatchingItem) {
         EXPECT_EQ(value, c.value) << c.text << " / " << c.key;
         // The check without the value stops early and must agree.
         EXPECT_EQ(holdsKeyValue(c.text, c.key), c.found) << c.text << " / " << c.key;
+        // So must the view, which points into the text unless a bar read
+        // as a blank.
+        const std::string_view text(c.text);
+        std::string spare;
+        std::string_view view = "stale";
+        EXPECT_EQ(findValueView(text, c.key, spare, view), c.found) << c.text << " / " << c.key;
+        EXPECT_EQ(view, c.value) << c.text << " / " << c.key;
+        if (!view.empty()) {
+            const bool inText =
+                view.data() >= text.data() && view.data() < text.data() + text.size();
+            EXPECT_EQ(inText, spare.empty()) << c.text << " / " << c.key;
+        }
     }
 }
 
@@ -65,6 +78,10 @@ TEST(KeyValueTextTest, HasKeySplitsAtBlanksToo) {
         {"=product=x", "product", true},
         {"product", "product", true},
         {"x=product", "product", false},
+        {"x=1 product=\"a b\"^y", "product", true},
+        {"x=\"a product=b\"", "product", false},
+        {"product=", "product", true},
+        {"a b=1", "a b", false},
         {"", "product", false},
     };
     for (const auto& c : cases) {

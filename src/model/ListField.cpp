@@ -26,6 +26,24 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The length of `value` written inside quotes, each quote of it doubled.
+std::size_t quotedSize(std::string_view value) {
+    return value.size() + 2 +
+           static_cast<std::size_t>(std::count(value.begin(), value.end(), kQuote));
+}
+
+// Writes `value` inside quotes, each quote of it doubled, at `at`; gives the
+// position after it.
+char* putQuoted(char* at, std::string_view value) {
+    *at++ = kQuote;
+    for (const char c : value) {
+        *at++ = c;
+        if (c == kQuote) *at++ = kQuote;
+    }
+    *at++ = kQuote;
+    return at;
+}
+
 }  // namespace
 
 std::string listField(std::string_view value) {
@@ -35,9 +53,14 @@ std::string listField(std::string_view value) {
 }
 
 void appendListField(std::string& text, std::string_view value) {
+    // Most values are written as they are: looked at once.
+    if (!isQuotedInList(value)) {
+        text.append(value);
+        return;
+    }
     const std::size_t at = text.size();
-    text.resize(at + listFieldSize(value));
-    putListField(&text[at], value);
+    text.resize(at + quotedSize(value));
+    putQuoted(&text[at], value);
 }
 
 bool isQuotedInList(std::string_view value) {
@@ -49,25 +72,13 @@ bool isQuotedInList(std::string_view value) {
                        [](char c) { return kQuoting.marks[static_cast<unsigned char>(c)]; });
 }
 
-std::size_t listFieldSize(std::string_view value) {
-    if (!isQuotedInList(value)) return value.size();
-    return value.size() + 2 +
-           static_cast<std::size_t>(std::count(value.begin(), value.end(), kQuote));
-}
-
 char* putListField(char* at, std::string_view value) {
     if (!isQuotedInList(value)) {
         // An empty view may have no characters at all to copy from.
         if (!value.empty()) std::memcpy(at, value.data(), value.size());
         return at + value.size();
     }
-    *at++ = kQuote;
-    for (const char c : value) {
-        *at++ = c;
-        if (c == kQuote) *at++ = kQuote;
-    }
-    *at++ = kQuote;
-    return at;
+    return putQuoted(at, value);
 }
 
 }  // namespace rovezizi

@@ -21,11 +21,8 @@ void appendListField(std::string& text, std::string_view value);
 // True when listField(value) puts `value` inside double quotes.
 bool isQuotedInList(std::string_view value);
 
-// The length of listField(value).
-std::size_t listFieldSize(std::string_view value);
-
-// Writes listField(value) at `at`, which has room for listFieldSize(value)
-// characters, and gives the position after it.
+// Writes listField(value) at `at`, which has room for its characters (at
+// most twice the value's and two), and gives the position after it.
 char* putListField(char* at, std::string_view value);
 
 }  // namespace rovezizi

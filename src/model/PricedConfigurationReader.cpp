@@ -1,9 +1,12 @@
 #include "model/PricedConfigurationReader.h"
 
+#include <string_view>
+
 #include "job/ReadingStep.h"
 #include "log/DiagnosticLog.h"
 #include "model/PricedCopyTee.h"
 #include "model/PricedRecordModel.h"
+#include "records/BlockLineReader.h"
 #include "records/ConfigRecord.h"
 
 namespace rovezizi {
@@ -22,14 +25,17 @@ bool readSystems(JobState& job, HwmaConfig& config, const char* fileName, Produc
     if (tee != nullptr && tee->handOver(fileName, detail, config, job.recsIn)) return true;
 
     PricedRecordModel model(config, detail, onSystemRead);
+    BlockLineReader lines(input);
+    std::string_view line;
     ConfigRecord record;
     // The record is read before the pending error is looked at: after a bad
     // header the reading counts one further record and then stops.
-    while (job.readRecord(input, record) && !job.hasError()) {
-        if (job.recsIn == 1 && record.typeCode() != 0) {
+    while (job.readLine(lines, line) && !job.hasError()) {
+        if (job.recsIn == 1 && ConfigRecord::typeCodeOf(line) != 0) {
             job.reportBadHeader(fileName);
             continue;
         }
+        record.assignLine(line);
         model.add(record);
     }
     if (!job.hasError()) job.checkReadComplete(input, fileName);

@@ -8,9 +8,9 @@ namespace rovezizi {
 void PricedRecordModel::add(const ConfigRecord& record) {
     const int type = record.typeCode();
     if (type == 6 && system_ != 0) {
-        const TextRecord text(record);
-        if (text.tag() == "REP") {
-            const std::string group = text.content();
+        // Looked at in place: most text records of a system are no group text.
+        if (TextRecord::tagViewOf(record) == "REP") {
+            const std::string group(TextRecord::contentViewOf(record));
             HwmaSystem& owner = config_.systemFor(system_);
             owner.setQty(groupTextsSeen_.insert(group).second ? groupQuantity(group) : 0);
             owner.setGroupText(group);

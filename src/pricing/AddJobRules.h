@@ -31,8 +31,15 @@ enum class AddAction {
 class AddJobRules {
 public:
     // The action for `record`, whose type code is `type`, and the switch of
-    // pricing that it makes. Never gives rejectHeader or notReached.
+    // pricing that it makes. Never gives rejectHeader or notReached. Only
+    // where readsRecord(type) must `record` hold the record; the others are
+    // told by their type alone.
     AddAction next(const ConfigRecord& record, int type);
+
+    // Whether the rules, or the action they give, read more of a record of
+    // type `type` than its type: the header, text, product and type 95
+    // records.
+    static bool readsRecord(int type) { return type == 0 || type == 6 || type == 8 || type == 95; }
 
     // Pricing is on after the records taken so far.
     bool pricingEnabled() const { return pricingEnabled_; }

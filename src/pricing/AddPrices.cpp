@@ -12,6 +12,7 @@
 #include "pricing/CurrencyText.h"
 #include "pricing/KeptMachine.h"
 #include "pricing/ProductPricing.h"
+#include "records/BlockLineReader.h"
 #include "records/ConfigRecord.h"
 #include "records/HeaderRecord.h"
 #include "records/TextRecord.h"
@@ -41,13 +42,17 @@ public:
     PricedCopy(JobState& job, PriceService& prices, std::string writeName)
         : job_(job), prices_(prices), writeName_(std::move(writeName)) {}
 
-    // Takes the record just read (the header already checked) and writes
+    // Takes the line just read (the header already checked) and writes
     // what the rules make of it. False when a write failed or the product
     // price call left an error (nothing is written for that product); a
     // price call's error stays pending in the job, which stops the copy.
-    bool take(const ConfigRecord& record, std::ostream& output) {
-        const std::string_view line(record.text(), record.length());
-        switch (rules_.next(record, record.typeCode())) {
+    bool take(std::string_view line, std::ostream& output) {
+        const int type = ConfigRecord::typeCodeOf(line);
+        // Most records are copied as they were read, straight from the
+        // read block: only those that are looked into are made a record.
+        if (AddJobRules::readsRecord(type)) record_.assignLine(line);
+        const ConfigRecord& record = record_;
+        switch (rules_.next(record, type)) {
             case AddAction::readHeader: {
                 const HeaderRecord header(record);
                 context_.country = header.countryCode();
@@ -91,6 +96,7 @@ private:
     const std::string writeName_;
     PricingContext context_;
     AddJobRules rules_;
+    ConfigRecord record_;
     ProductPricer pricer_;
     int pricedProducts_ = 0;
 };
@@ -109,13 +115,14 @@ int addPrices(JobState& job, PriceService& prices, const char* inputName, const 
     if (job.planOutput(output, inputName, outputName, {}) && job.openInput(inputName, input) &&
         job.openOutput(output)) {
         PricedCopy copy(job, prices, output.reportName());
-        ConfigRecord record;
-        while (!job.hasError() && job.readRecord(input, record)) {
-            if (job.recsIn == 1 && record.typeCode() != 0) {
+        BlockLineReader lines(input);
+        std::string_view line;
+        while (!job.hasError() && job.readLine(lines, line)) {
+            if (job.recsIn == 1 && ConfigRecord::typeCodeOf(line) != 0) {
                 job.reportBadHeader(inputName);
                 break;
             }
-            if (!copy.take(record, output.stream())) break;
+            if (!copy.take(line, output.stream())) break;
         }
         if (!job.hasError()) job.checkReadComplete(input, inputName);
         result = copy.pricedProducts();

@@ -26,6 +26,11 @@ constexpr std::string_view kFeatureHead = "^feature=";
 constexpr std::size_t kQuantityDigits = 10;
 constexpr std::size_t kFeatureTextRoom = kFeatureHead.size() + 2 + kQuantityDigits;
 
+// The most characters listField(value) can take.
+std::size_t quotedRoom(std::string_view value) {
+    return 2 * value.size() + 2;
+}
+
 char* put(char* at, std::string_view text) {
     // An empty view may have no characters at all to copy from.
     if (!text.empty()) std::memcpy(at, text.data(), text.size());
@@ -109,11 +114,12 @@ std::string_view PricedProductText::record(const KeptMachine& machine) {
     // The product's own fields are written by the product (it has no
     // features here), the features after them as it writes its own.
     record_.assign(kRecordHead);
-    record_ += product_.productText();
-    // The features in one pass into room made for the longest they can be.
+    product_.appendProductFields(record_);
+    // The features in one pass into room made for the longest they can be:
+    // a value written inside quotes with every character a doubled quote.
     std::size_t room = 1;
     for (const Feature& feature : features_) {
-        room += kFeatureTextRoom + listFieldSize(feature.name()) + listFieldSize(feature.hwma());
+        room += kFeatureTextRoom + quotedRoom(feature.name()) + quotedRoom(feature.hwma());
     }
     const std::size_t start = record_.size();
     record_.resize(start + room);
