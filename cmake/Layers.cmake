@@ -6,7 +6,7 @@
 # included) may include headers of its own folder and of the folders below
 # it only. A check that runs over the folder's files before the library is
 # built fails the build on any include that points up or sideways.
-set(ROVEZIZI_LAYER_FOLDERS platform log records job model pricing quote api)
+set(ROVEZIZI_LAYER_FOLDERS platform log records job money model pricing quote api)
 
 function(rovezizi_layer folder)
     cmake_parse_arguments(LAYER "" "" "SOURCES;BELOW;TESTS" ${ARGN})

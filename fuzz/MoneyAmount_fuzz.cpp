@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "model/MoneyAmount.h"
-#include "model/PriceValue.h"
+#include "money/MoneyAmount.h"
+#include "money/PriceValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace rovezizi;

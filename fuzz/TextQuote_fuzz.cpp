@@ -2,14 +2,16 @@
 // layout scanned, its notation learnt, and a feature price and the service
 // totals written into it. Whatever the quote and the price, no changed or
 // inserted line loses a byte of text that was on it (other than the "N/C"
-// replaced), and the amount written reads back as the price.
+// replaced), and the amount written reads back as the price, in the
+// notation the quote was read in.
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "FuzzInput.h"
-#include "model/MoneyAmount.h"
+#include "money/AmountMarks.h"
+#include "money/MoneyAmount.h"
 #include "quote/FeaturePrice.h"
 #include "quote/LineAmount.h"
 #include "quote/PriceLineScan.h"
@@ -34,12 +36,19 @@ bool isBlankText(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
+// The price as the job made it: its notation and whether it is negative.
+struct Made {
+    bool formatted = false;
+    bool negative = false;
+    AmountNotation notation;
+};
+
 // `price` written as an amount reads back from `text` as the amount of an
 // amount line would: the same digits and marks (digit groups may have been
-// dropped), the same sign. Any other price (`formatted` false) shows as it
-// is.
-void readsBack(const std::string& text, const std::string& price, bool formatted) {
-    if (!formatted) {
+// dropped), the same sign, the decimal mark of the notation. Any other price
+// (not formatted) shows as it is.
+void readsBack(const std::string& text, const std::string& price, const Made& made) {
+    if (!made.formatted) {
         // A minus sign goes before a glued currency sign.
         const std::string shown =
             isPriceAmount(price) && price.front() == '-' ? price.substr(1) : price;
@@ -51,17 +60,20 @@ void readsBack(const std::string& text, const std::string& price, bool formatted
     }
     const std::string line = "Purchase " + text;
     const LineAmount amount = findLineAmount(line);
-    const bool negative = price.front() == '-';
-    const std::string digits = negative ? price.substr(1) : price;
-    if (!amount.found || amount.negative != negative) fail();
+    const std::string madeLine = "Purchase " + price;
+    const LineAmount asMade = findLineAmount(madeLine);
+    if (!amount.found || !asMade.found) fail();
+    if (amount.negative != made.negative || asMade.negative != made.negative) fail();
     const std::string shown = line.substr(amount.begin, amount.end - amount.begin);
+    const std::string digits = madeLine.substr(asMade.begin, asMade.end - asMade.begin);
     if (shown != digits && shown != dropThousands(digits)) fail();
+    if (!amount.decimalMark.empty() && amount.decimalMark != made.notation.decimal) fail();
 }
 
 // Each "Extended HWMA" line inserted holds that text whole at column 13, and
 // the price after it.
 void checkInserted(const QuoteLines& before, const QuoteLines& after, const std::string& price,
-                   bool formatted) {
+                   const Made& made) {
     if (after.size() < before.size()) fail();
     std::size_t kept = 0;
     for (const std::string_view line : after) {
@@ -72,25 +84,26 @@ void checkInserted(const QuoteLines& before, const QuoteLines& after, const std:
         if (line.rfind("    Overall service order", 0) == 0) continue;
         if (line.compare(0, 25, "            Extended HWMA") != 0) fail();
         const std::string rest(line.size() > 25 ? line.substr(25) : std::string_view());
-        if (!isBlankText(rest) && !isBlankText(price)) readsBack(rest, price, formatted);
+        if (!isBlankText(rest) && !isBlankText(price)) readsBack(rest, price, made);
     }
     if (kept != before.size()) fail();
 }
 
-void insertTotals(QuoteLines& lines, const std::string& price, bool formatted, ColumnCount count) {
+void insertTotals(QuoteLines& lines, const std::string& price, const Made& made,
+                  ColumnCount count) {
     const QuoteLines before = lines;
     if (!insertExtendedLine(lines, "Overall System Order", price, count).ok() && lines != before) {
         fail();
     }
-    checkInserted(before, lines, price, formatted);
+    checkInserted(before, lines, price, made);
     lines = before;
-    if (setServiceTotals(lines, price, count).ok()) checkInserted(before, lines, price, formatted);
+    if (setServiceTotals(lines, price, count).ok()) checkInserted(before, lines, price, made);
 }
 
 // A feature line keeps its text before and after the "N/C", and shows the
 // price between them.
 void checkFeatureLine(const std::string& before, const std::string& after, const std::string& price,
-                      bool formatted) {
+                      const Made& made) {
     const std::size_t at = before.find("N/C");
     const std::size_t headEnd = at == 0 ? 0 : before.find_last_not_of(' ', at - 1) + 1;
     const std::string head = before.substr(0, headEnd);
@@ -111,7 +124,7 @@ void checkFeatureLine(const std::string& before, const std::string& after, const
     const std::size_t start = shown.find_first_not_of(' ');
     if (start == std::string::npos || shown.compare(start, trimmed.size(), trimmed) != 0) fail();
     if (!head.empty() && start == 0) fail();
-    readsBack(shown.substr(0, start + trimmed.size()), trimmed, formatted);
+    readsBack(shown.substr(0, start + trimmed.size()), trimmed, made);
 }
 
 }  // namespace
@@ -138,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double value = ((flags & 2U) != 0 ? -cents : cents) / 100.0;
     const bool formatted = (flags & 1U) == 0;
     const std::string price = formatted ? formatInNotation(value, form.notation) : word;
+    const fuzz::Made made{formatted, value < 0.0, form.notation};
 
     fuzz::scan(quote.summaries, false, form.count);
     fuzz::scan(quote.summaries, true, form.count);
@@ -157,11 +171,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (detailAfter[i] == detailBefore[i]) continue;
         if (!placed.value || price.find('\n') != std::string::npos) fuzz::fail();
         fuzz::checkFeatureLine(std::string(detailBefore[i]), std::string(detailAfter[i]), price,
-                               formatted);
+                               made);
     }
     for (const auto& system : quote.systems())
-        fuzz::insertTotals(system->totals, price, formatted, form.count);
-    fuzz::insertTotals(quote.summaries, price, formatted, form.count);
+        fuzz::insertTotals(system->totals, price, made, form.count);
+    fuzz::insertTotals(quote.summaries, price, made, form.count);
     quote.setCountry(price.substr(0, 2));
     (void)quote.hasNotFoundPrices();
     std::ostringstream out;

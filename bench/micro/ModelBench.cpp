@@ -6,7 +6,7 @@
 
 #include "model/HwmaProduct.h"
 #include "model/KeyValueText.h"
-#include "model/MoneyAmount.h"
+#include "money/MoneyAmount.h"
 
 namespace rovezizi {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/NumberText.h"
 #include "model/QuotedList.h"
+#include "money/NumberText.h"
 
 // The feature items of a product text and the rules that take them into a
 // product's features, stated once for the two kinds of features read from

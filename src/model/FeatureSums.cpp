@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/FeatureItems.h"
-#include "model/MoneyAmount.h"
-#include "model/PriceValue.h"
+#include "money/MoneyAmount.h"
+#include "money/PriceValue.h"
 
 namespace rovezizi {
 

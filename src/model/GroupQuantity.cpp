@@ -1,6 +1,6 @@
 #include "model/GroupQuantity.h"
 
-#include "model/NumberText.h"
+#include "money/NumberText.h"
 
 namespace rovezizi {
 

@@ -1,8 +1,8 @@
 #include "model/HwmaFeature.h"
 
 #include "model/ListField.h"
-#include "model/MoneyAmount.h"
-#include "model/PriceValue.h"
+#include "money/MoneyAmount.h"
+#include "money/PriceValue.h"
 
 namespace rovezizi {
 

@@ -6,10 +6,10 @@
 #include "model/FeatureItems.h"
 #include "model/KeyValueText.h"
 #include "model/ListField.h"
-#include "model/NumberText.h"
-#include "model/PriceValue.h"
 #include "model/QuotedList.h"
 #include "model/TypeModel.h"
+#include "money/NumberText.h"
+#include "money/PriceValue.h"
 
 namespace rovezizi {
 

@@ -6,8 +6,8 @@
 
 #include "model/FeatureItems.h"
 #include "model/ListField.h"
-#include "model/MoneyAmount.h"
 #include "model/QuotedList.h"
+#include "money/MoneyAmount.h"
 #include "records/FieldCodecs.h"
 
 namespace rovezizi {

@@ -11,8 +11,8 @@
 #include "RecordText.h"
 #include "model/HwmaProduct.h"
 #include "model/ListField.h"
-#include "model/MoneyAmount.h"
 #include "model/QuotedList.h"
+#include "money/MoneyAmount.h"
 #include "records/TextRecord.h"
 
 namespace rovezizi {

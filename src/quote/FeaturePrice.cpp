@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "job/ErrorTexts.h"
-#include "model/MoneyAmount.h"
-#include "quote/LineAmount.h"
+#include "money/AmountMarks.h"
+#include "money/MoneyAmount.h"
 #include "quote/QuoteLineKinds.h"
 #include "quote/QuoteWords.h"
 

@@ -5,31 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "money/AmountDigits.h"
+
 namespace rovezizi {
 
 // The amount printed on a text quote line, as the notations of the world
-// write it: digit groups separated by one blank, period, comma, apostrophe,
-// no-break space (A0 in a single-byte quote, C2 A0 or E2 80 AF in UTF-8) or
-// typographic apostrophe (92 in cp1252, E2 80 99 in UTF-8); a decimal mark
-// "." or ","; a currency before or after it, glued to it or one word apart.
-struct LineAmount {
+// write it (money/AmountDigits.h), with its sign and its currency.
+struct LineAmount : AmountDigits {
     bool found = false;
-    // Byte offsets in the line: the amount from its first to just after its
-    // last digit (a minus sign right before it included).
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    // The bytes between digit groups; empty when the amount shows none.
-    std::string groupMark;
-    // "." or ","; empty when the amount shows no decimals.
-    std::string decimalMark;
-    std::size_t integerDigits = 0;
-    // Groups of two before the last three (34,00,000).
-    bool indian = false;
-    // One "." or "," before exactly three digits and nothing else tells
-    // whether it is a group or the decimal mark (3.400, 3,400): read as a
-    // group here; `candidate` is that mark.
-    bool ambiguous = false;
-    std::string candidate;
     bool negative = false;
     // The currency: its text and byte offset; `currencyAfter` when it stands
     // after the amount; `glued` when no blank stands between them.
@@ -37,26 +20,31 @@ struct LineAmount {
     std::size_t currencyBegin = 0;
     bool currencyAfter = false;
     bool glued = false;
+    // What the notation writes around the digits: the bytes glued before and
+    // after them where they hold a currency, else only their sign marks
+    // (money/AmountMarks.h).
+    std::string prefix;
+    std::string suffix;
+    // The byte just after the bytes glued after the digits.
+    std::size_t gluedEnd = 0;
 };
 
 // The amount of an amount line: the last number of `line` after its first
-// word (that word, "Purchase" or "OTC", is never part of it). A digit group
-// joins the amount only across one single mark and only when the group after
-// it is a full one (three digits; two in the Indian pattern), so that a
-// description ending in a number stays a description. The currency is a
-// sign glued to the amount, else the last word when it follows the amount
+// word (that word, "Purchase" or "OTC", is never part of it). It is negative
+// when the bytes glued to it show a minus or parentheses. The currency is
+// the text glued to the amount without its sign marks and no-break spaces
+// (currencyIn), else the last word when it follows the amount
 // and is no column title (holds no "Price"), else the word right before the
 // amount when it holds no digit, is not made of marks only, and stands on
-// its own: one blank before the amount, and word 2 or two blanks or more
-// after the words before it (two or more blanks separate a description
-// from what follows, so a description's last word is never a currency).
+// its own: one blank before the amount (or several before a three-letter
+// code or a sign without letters: a currency column), and word 2 or two
+// blanks or more after the words before it (two or more blanks separate a
+// description from what follows, so a description's last word is never a
+// currency). A currency word keeps the sign marks around it out of its
+// text; where they make the amount negative, the prefix or suffix is the
+// whole text from the word to the digits.
 // Reads `line` only; `found` is false when it holds no amount.
 LineAmount findLineAmount(std::string_view line);
-
-// True for a price text that is an amount: an optional minus sign, then
-// only digits and the amount marks of the quote (not a word such as
-// "No Price").
-bool isPriceAmount(std::string_view text);
 
 }  // namespace rovezizi
 

@@ -127,21 +127,65 @@ TEST(LineAmount, TellsWhatAloneDoesNotTell) {
     EXPECT_EQ(findLineAmount("Purchase  -$1,234.50").currency, "$");
 }
 
-TEST(LineAmount, PriceAmounts) {
-    for (const char* amount : {"1.234,50", "-100,00", "12",
-                               "1\xA0"
-                               "234,50",
-                               "1\xE2\x80\xAF"
-                               "234"}) {
-        EXPECT_TRUE(isPriceAmount(amount)) << amount;
+// The sign, currency and marks around the digits, as the notation writes them
+// again; a currency in a column of its own; digits of another script.
+TEST(LineAmount, TheTextAroundTheDigits) {
+    struct Case {
+        std::string line;
+        std::string amount;
+        std::string currency;
+        bool negative;
+        std::string prefix;
+        std::string suffix;
+    };
+    const std::string nbsp = "\xC2\xA0";
+    const std::string rlm = "\xE2\x80\x8F";
+    const std::string minus = "\xE2\x88\x92";
+    const std::string shekel = "\xE2\x82\xAA";
+    const Case cases[] = {
+        {"Purchase  \xE2\x82\xAC" + nbsp + "-3.703,50", "3.703,50", "\xE2\x82\xAC", true,
+         "\xE2\x82\xAC" + nbsp + "-", ""},
+        {"Purchase  CHF-3\xE2\x80\x99"
+         "703.50",
+         "3\xE2\x80\x99"
+         "703.50",
+         "CHF", true, "CHF-", ""},
+        {"Purchase  \xE2\x82\xAC" + nbsp + "3.703,50-", "3.703,50", "\xE2\x82\xAC", true,
+         "\xE2\x82\xAC" + nbsp, "-"},
+        {"Purchase  " + minus + "3.703,50" + nbsp + "kr", "3.703,50", "kr", true, minus,
+         nbsp + "kr"},
+        {"Purchase  " + rlm + "-3,703.50" + nbsp + shekel, "3,703.50", shekel, true, rlm + "-",
+         nbsp + shekel},
+        {"Purchase  Discount   -USD 3,703.50", "3,703.50", "USD", true, "-USD ", ""},
+        {"Purchase  Discount  (3 703,50 CAD)", "3 703,50", "CAD", true, "(", " CAD)"},
+        {"Purchase  Hardware   JPY 3,704-", "3,704", "JPY", true, "", "-"},
+        {"Purchase  Hardware list price   EUR   58.130,00", "58.130,00", "EUR", false, "", ""},
+        {"Purchase  Services      58.130,00", "58.130,00", "", false, "", ""},
+        {"Purchase  ----------58.130,00", "58.130,00", "", false, "", ""},
+        {"Purchase  -58.130,00-", "58.130,00", "", false, "", ""},
+        {"Purchase  ----rc58.130,00", "58.130,00", "rc", false, "rc", ""},
+        {"Purchase  58.130,00x\xE2\x88\x92y", "58.130,00", "", true, "", "\xE2\x88\x92"},
+        {"Purchase  \xD9\xA3\xD9\xAC\xD9\xA7\xD9\xA0\xD9\xA3\xD9\xAB\xD9\xA5\xD9\xA0" + nbsp +
+             "\xD8\xAC.\xD9\x85.",
+         "\xD9\xA3\xD9\xAC\xD9\xA7\xD9\xA0\xD9\xA3\xD9\xAB\xD9\xA5\xD9\xA0", "\xD8\xAC.\xD9\x85.",
+         false, "", nbsp + "\xD8\xAC.\xD9\x85."},
+    };
+    for (const Case& c : cases) {
+        const LineAmount got = findLineAmount(c.line);
+        ASSERT_TRUE(got.found) << c.line;
+        EXPECT_EQ(c.line.substr(got.begin, got.end - got.begin), c.amount) << c.line;
+        EXPECT_EQ(got.currency, c.currency) << c.line;
+        EXPECT_EQ(got.negative, c.negative) << c.line;
+        EXPECT_EQ(got.prefix, c.prefix) << c.line;
+        EXPECT_EQ(got.suffix, c.suffix) << c.line;
     }
-    // The last word is split in two literals so that its escape ends before
-    // the digits.
-    for (const char* word : {"No Price", "Not Found", "", "-", ",5", "12a",
-                             "1,\xBD"  // NOLINT(bugprone-suspicious-missing-comma)
-                             "234.50"}) {
-        EXPECT_FALSE(isPriceAmount(word)) << word;
-    }
+    const LineAmount arabic = findLineAmount(cases[14].line);
+    EXPECT_EQ(arabic.digitZero, 0x0660u);
+    EXPECT_EQ(arabic.groupMark, "\xD9\xAC");
+    EXPECT_EQ(arabic.decimalMark, "\xD9\xAB");
+    EXPECT_TRUE(findLineAmount("Purchase  \xD9\xA3"
+                               "4")
+                    .mixedScripts);
 }
 
 }  // namespace

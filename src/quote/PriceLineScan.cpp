@@ -38,6 +38,9 @@ PriceLayout scanPriceLine(const QuoteLines& lines, bool afterNetCharges, ColumnC
         found.showsNoGroups = amount.groupMark.empty() && amount.integerDigits > 3;
         found.amountStart = column(amount.begin);
         found.amountEnd = column(amount.end);
+        found.chunkEnd = amount.currencyAfter && !amount.glued
+                             ? column(amount.currencyBegin + amount.currency.size())
+                             : column(amount.gluedEnd);
         found.glued = amount.glued;
         found.currencyAfter = amount.currencyAfter;
         if (amount.currencyAfter) {

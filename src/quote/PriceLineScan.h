@@ -28,6 +28,9 @@ struct PriceLayout {
     // its last one.
     std::size_t amountStart = 0;
     std::size_t amountEnd = 0;
+    // The column just after the whole printed amount: after the bytes glued
+    // to it, or after the currency word that follows it.
+    std::size_t chunkEnd = 0;
     // The blanks between a currency before the amount and the amount.
     std::size_t currencyGap = 0;
     // The amount shows digit groups.

@@ -30,6 +30,10 @@ std::string PricePlacer::quoteForm(double value) const {
     return formatInNotation(value, form_.notation);
 }
 
+std::string PricePlacer::featureForm(double value) const {
+    return formatWithoutCurrency(value, form_.notation);
+}
+
 const Status& PricePlacer::placeSystemTotals(std::uint32_t number, const std::string& text) {
     return keep(setServiceTotals(quote_.findOrAddSystem(number).totals, text, form_.count));
 }
@@ -50,7 +54,7 @@ Status PricePlacer::place(const HwmaSystem& system, SystemPlacement* placement) 
     if (!done.totals.skipped()) {
         ++updatedSystems_;
         const bool notFound = done.totals.showsNotFound();
-        done.featureText = notFound ? kNotFoundText : quoteForm(done.totals.unit);
+        done.featureText = notFound ? kNotFoundText : featureForm(done.totals.unit);
         const Result<bool> placed = setFeaturePrice(quote_, number, system.maintenanceFeature(),
                                                     done.featureText, form_.count);
         keep(placed.status);

@@ -71,6 +71,9 @@ public:
 
     // `value` as the quote writes an amount.
     std::string quoteForm(double value) const;
+    // `value` as the quote writes it on a feature line: without its
+    // currency, which the line's other words stand for.
+    std::string featureForm(double value) const;
     // How the quote writes its amounts.
     const QuoteForm& form() const { return form_; }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "job/ErrorTexts.h"
-#include "model/MoneyAmount.h"
+#include "money/AmountMarks.h"
+#include "money/NotationLearning.h"
 #include "quote/LineAmount.h"
 #include "quote/QuoteLineKinds.h"
 
@@ -21,41 +21,37 @@ struct SeenAmount {
     LineAmount amount;
 };
 
-// What the amounts told so far; unset parts are still open.
-struct Learning {
-    std::optional<std::string> decimal;
-    std::optional<std::string> thousand;
-    bool indian = false;
+bool contains(std::string_view line, std::string_view text) {
+    return line.find(text) != std::string_view::npos;
+}
 
-    void decimalIs(const std::string& mark) {
-        if (!decimal && thousand != mark) decimal = mark;
-    }
-    void thousandIs(const std::string& mark) {
-        if (!thousand && decimal != mark) thousand = mark;
-    }
-    void learnFrom(const LineAmount& amount) {
-        if (!amount.decimalMark.empty()) decimalIs(amount.decimalMark);
-        if (!amount.groupMark.empty()) {
-            thousandIs(amount.groupMark);
-            indian = indian || amount.indian;
-        } else if (amount.integerDigits > 3 && !amount.decimalMark.empty()) {
-            thousandIs(std::string());
+bool isTotalsHeading(std::string_view line) {
+    return contains(line, "Service Section Totals") || contains(line, "Overall System Order");
+}
+
+// Which lines belong to a totals section: from its heading to the last
+// separator line before the next heading.
+std::vector<bool> totalsSectionLines(const QuoteLines& lines) {
+    const std::string separator(36, '_');
+    std::vector<bool> inSection(lines.size(), false);
+    std::size_t heading = lines.size();
+    std::size_t lastSeparator = lines.size();
+    const auto close = [&]() {
+        if (heading == lines.size() || lastSeparator == lines.size()) return;
+        for (std::size_t i = heading; i <= lastSeparator; ++i) inSection[i] = true;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (isTotalsHeading(lines[i])) {
+            close();
+            heading = i;
+            lastSeparator = lines.size();
+        } else if (heading != lines.size() && contains(lines[i], separator)) {
+            lastSeparator = i;
         }
     }
-    // Decides an amount such as 3.400 from what is known; false when that
-    // does not tell.
-    bool decide(const std::string& mark) {
-        if (thousand == mark || (decimal && decimal != mark)) {
-            thousandIs(mark);
-            return true;
-        }
-        if (decimal == mark || (thousand && thousand != mark)) {
-            decimalIs(mark);
-            return true;
-        }
-        return false;
-    }
-};
+    close();
+    return inSection;
+}
 
 }  // namespace
 
@@ -63,10 +59,11 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
     std::vector<SeenAmount> afterNet;
     std::vector<SeenAmount> others;
     bool netSeen = false;
+    const std::vector<bool> inSection = totalsSectionLines(lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         netSeen = netSeen || line.find("Net Charges") != std::string_view::npos;
-        if (!isAmountLine(line)) continue;
+        if (!isAmountLine(line) && !inSection[i]) continue;
         LineAmount amount = findLineAmount(line);
         if (!amount.found) continue;
         std::string text(line.substr(amount.begin, amount.end - amount.begin));
@@ -75,60 +72,60 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
     afterNet.insert(afterNet.end(), others.begin(), others.end());
 
     Result<LearntNotation> result;
-    Learning learning;
+    const auto refused = [&result](const SeenAmount& seen) {
+        result.status =
+            Status::failure(errors::ambiguousNotation(std::to_string(seen.lineNumber), seen.text));
+        return result;
+    };
+    NotationLearning learning;
     std::vector<const SeenAmount*> open;
     for (const SeenAmount& seen : afterNet) {
         const LineAmount& amount = seen.amount;
+        learning.affixesFrom(amount.prefix, amount.suffix, amount.negative);
         if (amount.ambiguous) {
             open.push_back(&seen);
             result.value.found = true;
             continue;
         }
-        result.value.found =
-            result.value.found || !amount.decimalMark.empty() || !amount.groupMark.empty();
+        result.value.found = true;
         learning.learnFrom(amount);
+        if (learning.disagrees()) return refused(seen);
     }
+    // The KOI8 no-break space groups only where every long amount groups
+    // with it alone.
+    const auto grouping = [](const SeenAmount& seen) { return seen.amount.groupMark; };
+    const bool koi8 = std::any_of(afterNet.begin(), afterNet.end(), [&grouping](const auto& seen) {
+        return grouping(seen) == kKoi8NoBreakSpace;
+    });
+    const SeenAmount* otherGroup = nullptr;
+    for (const SeenAmount& seen : afterNet) {
+        if (koi8 && seen.amount.integerDigits > 3 && grouping(seen) != kKoi8NoBreakSpace &&
+            (otherGroup == nullptr || seen.lineNumber < otherGroup->lineNumber)) {
+            otherGroup = &seen;
+        }
+    }
+    if (otherGroup != nullptr) return refused(*otherGroup);
     // Decided, and named when they stay open, in the order of the file.
     std::sort(open.begin(), open.end(), [](const SeenAmount* a, const SeenAmount* b) {
         return a->lineNumber < b->lineNumber;
     });
     for (const SeenAmount* seen : open) {
         const std::string& mark = seen->amount.candidate;
-        if (learning.decide(mark)) continue;
-        if (record.thousand == mark) {
-            learning.thousandIs(mark);
-        } else if (record.decimal == mark) {
-            learning.decimalIs(mark);
-        } else {
-            result.status = Status::failure(
-                errors::ambiguousNotation(std::to_string(seen->lineNumber), seen->text));
-            return result;
+        if (!learning.decide(mark)) {
+            if (record.thousand == mark) {
+                learning.thousandIs(mark);
+            } else if (record.decimal == mark) {
+                learning.decimalIs(mark);
+            } else {
+                return refused(*seen);
+            }
         }
+        // Read as a decimal mark, it has three digits after it.
+        if (learning.notation().decimal == mark) learning.fractionDigitsAre(3);
+        if (learning.disagrees()) return refused(*seen);
     }
-    result.value.notation.decimal = learning.decimal.value_or(std::string());
-    result.value.notation.thousand = learning.thousand.value_or(std::string());
-    result.value.notation.indian = learning.indian && !result.value.notation.thousand.empty();
+    result.value.notation = learning.notation();
     return result;
-}
-
-std::string formatInNotation(double value, const AmountNotation& notation) {
-    if (!notation.indian) return formatAmount(value, notation.decimal, notation.thousand, 2);
-    const std::string plain = formatAmount(value, notation.decimal, std::string(), 2);
-    const std::size_t digitsBegin = plain.front() == '-' ? 1 : 0;
-    std::size_t digitsEnd = digitsBegin;
-    while (digitsEnd < plain.size() && plain[digitsEnd] >= '0' && plain[digitsEnd] <= '9') {
-        ++digitsEnd;
-    }
-    const std::string_view digits(plain.data() + digitsBegin, digitsEnd - digitsBegin);
-    std::string grouped(plain, 0, digitsBegin);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::size_t fromRight = digits.size() - i;
-        if (i > 0 && (fromRight == 3 || (fromRight > 3 && (fromRight - 3) % 2 == 0))) {
-            grouped += notation.thousand;
-        }
-        grouped += digits[i];
-    }
-    return grouped + plain.substr(digitsEnd);
 }
 
 bool showsReadableAmounts(const TXT_Config& quote) {
@@ -143,7 +140,13 @@ Result<QuoteForm> quoteFormOf(const TXT_Config& quote, const CurrencyConventions
         return form;
     }
     form.value.notation = learnt.value.notation;
-    if (quote.countryFixesNotation()) form.value.notation = {quote.decimal, quote.thousand, false};
+    if (quote.countryFixesNotation()) {
+        AmountNotation& notation = form.value.notation;
+        notation.decimal = quote.decimal;
+        notation.thousand = quote.thousand;
+        notation.indian = false;
+        notation.groupsFromFive = false;
+    }
     ColumnCountCheck columns;
     columns.add(quote.summaries);
     for (const auto& system : quote.systems()) {

@@ -3,22 +3,13 @@
 
 #include <string>
 
+#include "money/AmountNotation.h"
 #include "platform/Status.h"
 #include "quote/QuoteLines.h"
 #include "quote/TXT_Config.h"
 #include "quote/TextColumns.h"
 
 namespace rovezizi {
-
-// How a quote writes its amounts: the bytes of its decimal mark (empty: no
-// decimals), of its group separator (empty: no digit groups) and its
-// grouping pattern.
-struct AmountNotation {
-    std::string decimal;
-    std::string thousand;
-    // Three digits, then groups of two (12,34,567.89).
-    bool indian = false;
-};
 
 // The separators of the priced configuration's currency record, consulted
 // only where the quote's own amounts leave the notation open.
@@ -34,20 +25,16 @@ struct LearntNotation {
     bool found = false;
 };
 
-// Learns the notation from every amount line of one summary (`lines`, whose
-// first line is line 1 of the quote) taken together: the amounts after "Net
-// Charges" first, then the others. Each amount that shows a decimal mark or
-// digit groups tells its part; an amount with decimals and four or more
-// integer digits without groups tells that there are none; an amount without
-// any mark (3060) tells nothing. An amount such as 3.400 alone is decided by
-// the others, then by `record`; when neither decides, the failure names the
-// first such line and its amount. Reads the lines only.
+// Learns the notation from every amount line and every line of a totals
+// section (from its heading to its last separator line) of one summary
+// (`lines`, whose first line is line 1 of the quote) taken together: the
+// amounts after "Net Charges" first, then the others, each as
+// NotationLearning reads it. An
+// amount such as 3.400 alone is decided by the others, then by `record`;
+// when neither decides, or two amounts show different numbers of decimals,
+// the failure names the first such line and its amount. `found` is true
+// when any amount line shows an amount. Reads the lines only.
 Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record);
-
-// `value` in `notation` with two decimals (none when its decimal mark is
-// empty or blank), rounded half up as formatAmount rounds; a negative value
-// gets its minus sign before the digits.
-std::string formatInNotation(double value, const AmountNotation& notation);
 
 // How the update job writes into one quote: the notation of its amounts and
 // how its columns count.
@@ -57,8 +44,7 @@ struct QuoteForm {
 };
 
 // True when `quote` has a system heading and its overall summary shows an
-// amount with a decimal mark or digit groups: a quote whose amounts can be
-// read at all.
+// amount: a quote whose amounts can be read at all.
 bool showsReadableAmounts(const TXT_Config& quote);
 
 // The form of `quote`: the notation learnt from its overall summary (with

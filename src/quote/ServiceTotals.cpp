@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "job/ErrorTexts.h"
-#include "model/MoneyAmount.h"
-#include "quote/LineAmount.h"
+#include "money/AmountMarks.h"
+#include "money/MoneyAmount.h"
 #include "quote/PriceLineScan.h"
 #include "quote/QuoteLineKinds.h"
 
@@ -68,6 +68,13 @@ std::string extendedLine(const PriceLayout& layout, const std::string& price, Co
     const auto startOf = [&layout, width]() -> std::size_t {
         return layout.amountEnd > width ? layout.amountEnd - width : 0;
     };
+    // A price written with the quote's own affixes around its digits holds
+    // the currency already: it ends where the whole printed amount ends.
+    if (!currency.empty() && price.find(currency) != std::string::npos) {
+        const std::size_t start = layout.chunkEnd > width ? layout.chunkEnd - width : 0;
+        line.put(start < kAfterExtended ? kMovedColumn : start, price);
+        return line.finish();
+    }
     if (!amount || currency.empty()) {
         const std::size_t start = startOf();
         line.put(start < kAfterExtended ? kMovedColumn : start, price);
@@ -130,8 +137,19 @@ struct ListLayouts {
     PriceLayout afterNet;
 };
 
+// A "Net Charges" part without an amount line of its own, in a list whose
+// other amount lines show amounts, lines up with the list's first amount.
 ListLayouts layoutsOf(const QuoteLines& lines, ColumnCount count) {
-    return {scanPriceLine(lines, false, count), scanPriceLine(lines, true, count)};
+    ListLayouts layouts{scanPriceLine(lines, false, count), scanPriceLine(lines, true, count)};
+    if (layouts.afterNet.amountEnd == 0 && layouts.any.amountEnd != 0) {
+        for (const std::string_view line : lines) {
+            if (contains(line, "Net Charges")) {
+                layouts.afterNet = layouts.any;
+                break;
+            }
+        }
+    }
+    return layouts;
 }
 
 // Where the lines of one section went, in the order inserted.
@@ -154,7 +172,12 @@ Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
     // Only the service totals get the net line, and only while no line
     // naming the overall order comes between their two separators.
     bool netLineWanted = contains(sectionName, "Section");
-    const std::string price = layouts.afterNet.showsNoGroups ? dropThousands(priceText) : priceText;
+    // Only a bare amount drops its groups: one written with the quote's own
+    // affixes has the notation learnt from all its amounts, and the marks
+    // of a currency are no groups.
+    const std::string price = layouts.afterNet.showsNoGroups && isPriceAmount(priceText)
+                                  ? dropThousands(priceText)
+                                  : priceText;
 
     bool headingFound = false;
     bool written = false;

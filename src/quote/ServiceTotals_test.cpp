@@ -64,6 +64,10 @@ TEST(ServiceTotals, ExtendedLinesLineUpWithTheQuotesAmounts) {
          "Purchase                       1111,11 EUR", "1.234,50",
          "            Extended HWMA      1234,50 EUR", "            Extended HWMA      1234,50 EUR",
          "    Overall service order (Net Charges)   "},
+        {"a price written with its glued currency keeps its groups",
+         "Purchase                      1.234,56\x80", "Purchase                       1111,11\x80",
+         "1.234,50\x80", "            Extended HWMA     1.234,50\x80",
+         "            Extended HWMA     1.234,50\x80", "    Overall service order (Net Charges)"},
         {"a word in place of the price", "Purchase                      1.234,56 EUR",
          "Purchase                      1.111,11 EUR", "No Price",
          "            Extended HWMA     No Price    ", "            Extended HWMA     No Price    ",
@@ -104,6 +108,22 @@ TEST(ServiceTotals, EachLineHasTheLayoutOfItsOwnAmounts) {
                          "            Extended HWMA1,000.00 EUR",
                          "    Overall service order (Net Charge",
                      }));
+}
+
+// A "Net Charges" part without an amount line of its own lines up with the
+// list's first amount line; a list without "Net Charges" keeps a bare line.
+TEST(ServiceTotals, ANetPartWithoutAmountsTakesTheFirstAmountLine) {
+    const std::string amount = "Purchase        EUR   58.130,00";
+    Lines lines = {kServiceHeading, amount, kRule, "Net Charges", kRule};
+    EXPECT_TRUE(insertExtendedLine(lines, "Service Section Totals", "11.060,00").ok());
+    const std::string extended = "            Extended HWMA EUR   11.060,00";
+    EXPECT_EQ(lines, (Lines{kServiceHeading, amount, kRule, extended, "Net Charges", kRule,
+                            extended, "    Overall service order (Net Charges)  "}));
+
+    Lines noNet = {kServiceHeading, amount, kRule, kRule, kRule};
+    EXPECT_TRUE(insertExtendedLine(noNet, "Service Section Totals", "11.060,00").ok());
+    ASSERT_EQ(noNet.size(), 8u);
+    EXPECT_EQ(noNet[6], "            Extended HWMA");
 }
 
 TEST(ServiceTotals, WhereTheLinesGo) {

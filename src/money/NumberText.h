@@ -1,5 +1,5 @@
-#ifndef ROVEZIZI_MODEL_NUMBERTEXT_H
-#define ROVEZIZI_MODEL_NUMBERTEXT_H
+#ifndef ROVEZIZI_MONEY_NUMBERTEXT_H
+#define ROVEZIZI_MONEY_NUMBERTEXT_H
 
 #include <cstdint>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "model/PriceValue.h"
+#include "money/PriceValue.h"
 
 #include <cmath>
 #include <cstddef>
 #include <string>
 
-#include "model/NumberText.h"
+#include "money/NumberText.h"
 
 namespace rovezizi {
 

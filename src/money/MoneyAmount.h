@@ -1,5 +1,5 @@
-#ifndef ROVEZIZI_MODEL_MONEYAMOUNT_H
-#define ROVEZIZI_MODEL_MONEYAMOUNT_H
+#ifndef ROVEZIZI_MONEY_MONEYAMOUNT_H
+#define ROVEZIZI_MONEY_MONEYAMOUNT_H
 
 #include <string>
 #include <string_view>

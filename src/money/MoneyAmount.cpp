@@ -1,4 +1,4 @@
-#include "model/MoneyAmount.h"
+#include "money/MoneyAmount.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "model/NumberText.h"
+#include "money/NumberText.h"
 
 #include <cfloat>
 #include <charconv>

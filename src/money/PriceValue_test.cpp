@@ -1,4 +1,4 @@
-#include "model/PriceValue.h"
+#include "money/PriceValue.h"
 
 #include <gtest/gtest.h>
 
