@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "job/ErrorTexts.h"
-#include "model/PriceValue.h"
+#include "money/PriceValue.h"
 #include "quote/PricePlacement.h"
 #include "quote/QuoteLineKinds.h"
 #include "quote/QuoteNotation.h"
