@@ -138,8 +138,8 @@ TEST_F(AddJobPreviewMirror, NamesWhatTheAddJobDoesWithEveryRecord) {
         writeFile("order.rpt", c.file);
 
         std::vector<ConfigRecord> records;
-        std::string error;
-        ASSERT_TRUE(readRecordFile("order.rpt", records, error)) << error;
+        const Status read = readRecordFile("order.rpt", records);
+        ASSERT_TRUE(read.ok()) << read.text();
         AddJobPreview preview;
         std::vector<AddStep> steps;
         steps.reserve(records.size());

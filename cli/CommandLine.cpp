@@ -78,80 +78,98 @@ std::string countText(const CommandShape& shape) {
     return text + (shape.maxFiles == 1 ? " file" : " files");
 }
 
-// The first usage error met is the one reported; the scan goes on, since a
-// later --help or --version still wins.
-void noteError(std::string& error, const std::string& text) {
-    if (error.empty()) error = text;
+// The arguments taken apart: the options into `line`, every other argument
+// into `words`. The first usage error met is the one kept; the scan goes on,
+// since a later --help or --version still wins.
+class ArgumentScan {
+public:
+    ArgumentScan(int count, const char* const* arguments, CommandLine& line)
+        : count_(count), arguments_(arguments), line_(line) {}
+
+    // False as soon as --help or --version is met (line.request says which).
+    bool run() {
+        bool optionsEnded = false;
+        for (int i = 0; i < count_; ++i) {
+            const std::string argument = arguments_[i];
+            if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+                words.push_back(argument);
+            } else if (argument == "--") {
+                optionsEnded = true;
+            } else if (!takeOption(argument, i)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<std::string> words;
+    std::string error;
+
+private:
+    // One option (and its value, which may be the next argument, at `i`);
+    // false for --help and --version.
+    bool takeOption(const std::string& argument, int& i) {
+        if (argument == "--help" || argument == "--version") {
+            line_.request = argument == "--help" ? HostRequest::help : HostRequest::version;
+            return false;
+        }
+        const ValueOption* option = valueOptionOf(argument);
+        if (option == nullptr) {
+            note("unknown option '" + argument +
+                 "' (a file name that starts with '-' goes after '--')");
+            return true;
+        }
+        const std::size_t length = std::strlen(option->name);
+        std::string value;
+        if (argument.size() > length) {
+            value = argument.substr(length + 1);
+        } else if (i + 1 < count_) {
+            value = arguments_[++i];
+        }
+        if (value.empty()) {
+            note(std::string(option->name) + " needs " + option->needs);
+        } else if (std::find(given_.begin(), given_.end(), option) != given_.end()) {
+            note(std::string(option->name) + " given twice");
+        }
+        given_.push_back(option);
+        std::string& field = line_.*(option->value);
+        if (field.empty()) field = value;
+        return true;
+    }
+
+    void note(const std::string& text) {
+        if (error.empty()) error = text;
+    }
+
+    int count_;
+    const char* const* arguments_;
+    CommandLine& line_;
+    std::vector<const ValueOption*> given_;
+};
+
+// The command and its files out of the words, checked against its shape.
+Status takeCommand(const std::vector<std::string>& words, CommandLine& line) {
+    if (words.empty()) return Status::failure("no command given");
+    line.command = words.front();
+    line.files.assign(words.begin() + 1, words.end());
+    const CommandShape* shape = shapeOf(line.command);
+    if (shape == nullptr) return Status::failure("unknown command '" + line.command + "'");
+    if (line.files.size() < shape->minFiles || line.files.size() > shape->maxFiles) {
+        return Status::failure(line.command + " takes " + countText(*shape) + " (" + shape->files +
+                               "), " + std::to_string(line.files.size()) + " given");
+    }
+    const std::string misplaced = misplacedOption(line);
+    return misplaced.empty() ? Status() : Status::failure(misplaced);
 }
 
 }  // namespace
 
-bool parseCommandLine(int count, const char* const* arguments, CommandLine& line,
-                      std::string& error) {
+Status parseCommandLine(int count, const char* const* arguments, CommandLine& line) {
     line = CommandLine();
-    error.clear();
-    std::vector<std::string> words;
-    std::vector<const ValueOption*> given;
-    bool optionsEnded = false;
-    for (int i = 0; i < count; ++i) {
-        const std::string argument = arguments[i];
-        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
-        if (!isOption) {
-            words.push_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help") {
-            line.request = HostRequest::help;
-            error.clear();
-            return true;
-        } else if (argument == "--version") {
-            line.request = HostRequest::version;
-            error.clear();
-            return true;
-        } else if (const ValueOption* option = valueOptionOf(argument)) {
-            const std::size_t length = std::strlen(option->name);
-            std::string value;
-            if (argument.size() == length) {
-                if (i + 1 < count) value = arguments[++i];
-            } else {
-                value = argument.substr(length + 1);
-            }
-            const bool twice = std::find(given.begin(), given.end(), option) != given.end();
-            if (value.empty()) {
-                noteError(error, std::string(option->name) + " needs " + option->needs);
-            } else if (twice) {
-                noteError(error, std::string(option->name) + " given twice");
-            }
-            given.push_back(option);
-            std::string& field = line.*(option->value);
-            if (field.empty()) field = value;
-        } else {
-            noteError(error, "unknown option '" + argument +
-                                 "' (a file name that starts with '-' goes after '--')");
-        }
-    }
-    if (!error.empty()) return false;
-
-    if (words.empty()) {
-        error = "no command given";
-        return false;
-    }
-    line.command = words.front();
-    line.files.assign(words.begin() + 1, words.end());
-    const CommandShape* shape = shapeOf(line.command);
-    if (shape == nullptr) {
-        error = "unknown command '" + line.command + "'";
-        return false;
-    }
-    if (line.files.size() < shape->minFiles || line.files.size() > shape->maxFiles) {
-        error = line.command + " takes " + countText(*shape) + " (" + shape->files + "), " +
-                std::to_string(line.files.size()) + " given";
-        return false;
-    }
-    error = misplacedOption(line);
-    return error.empty();
+    ArgumentScan scan(count, arguments, line);
+    if (!scan.run()) return Status();
+    if (!scan.error.empty()) return Status::failure(scan.error);
+    return takeCommand(scan.words, line);
 }
 
 }  // namespace rovezizi

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Status.h"
+
 namespace rovezizi {
 
 // What the host program was asked to do.
@@ -30,15 +32,14 @@ struct CommandLine {
 // recognised wherever they stand (--help, --version, and --library,
 // --format, --output, --report, each with its value after a blank or an
 // "="); "--" ends them, so that every argument after it is a file
-// name even when it starts with '-'. A lone "-" is a file name. Gives false
-// with `error` set to one line that says what was wrong (no command, an
-// unknown command or option, an option without its value or given twice,
-// the wrong number of files for the command, --format or --output other than
-// with report, --report other than with update or price, a format other
-// than text, json or html); --help and --version win over
-// every such error. Never opens a file.
-bool parseCommandLine(int count, const char* const* arguments, CommandLine& line,
-                      std::string& error);
+// name even when it starts with '-'. A lone "-" is a file name. Fails with
+// one line that says what was wrong (no command, an unknown command or
+// option, an option without its value or given twice, the wrong number of
+// files for the command, --format or --output other than with report,
+// --report other than with update or price, a format other than text, json
+// or html); --help and --version win over every such error. Never opens a
+// file.
+Status parseCommandLine(int count, const char* const* arguments, CommandLine& line);
 
 }  // namespace rovezizi
 

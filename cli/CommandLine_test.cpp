@@ -16,8 +16,10 @@ struct Parsed {
 
 Parsed parse(const std::vector<const char*>& arguments) {
     Parsed parsed;
-    parsed.ok = parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), parsed.line,
-                                 parsed.error);
+    const Status status =
+        parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), parsed.line);
+    parsed.ok = status.ok();
+    parsed.error = status.text();
     return parsed;
 }
 

@@ -8,6 +8,7 @@
 #include "EligibilityAnswer.h"
 #include "RecordDescription.h"
 #include "RecordFile.h"
+#include "job/ErrorTexts.h"
 
 namespace rovezizi {
 namespace {
@@ -105,7 +106,7 @@ std::string copiedBecause(const AddStep& step) {
 std::string whatTheJobDoes(const AddStep& step, const std::string& fileName) {
     switch (step.action) {
         case AddAction::rejectHeader:
-            return "fails here: File '" + fileName + "' does not have the expected header!";
+            return "fails here: " + errors::unexpectedHeader(fileName);
         case AddAction::notReached:
             return "not reached";
         case AddAction::readHeader:
@@ -178,7 +179,7 @@ void writeSummary(std::ostream& out, const AddJobPreview& preview) {
     const auto& products = preview.productLines();
     if (products.empty()) {
         out << "  product texts to price: none; the add job gives 0, and the price command\n"
-               "  fails with \"No hwma prices were found for this configuration\"\n";
+            << "  fails with \"" << errors::kNoPricesFound << "\"\n";
     } else {
         out << "  product texts to price: " << products.size() << ", line"
             << (products.size() == 1 ? " " : "s ") << linesOf(products)
@@ -188,10 +189,11 @@ void writeSummary(std::ostream& out, const AddJobPreview& preview) {
 
 }  // namespace
 
-bool inspectConfiguration(const std::string& fileName, std::ostream& out, std::string& error) {
+Status inspectConfiguration(const std::string& fileName, std::ostream& out) {
     // The whole file first, so that a read error leaves nothing half written.
     std::vector<ConfigRecord> records;
-    if (!readRecordFile(fileName, records, error)) return false;
+    Status read = readRecordFile(fileName, records);
+    if (!read.ok()) return read;
 
     AddJobPreview preview;
     for (const ConfigRecord& record : records) {
@@ -203,11 +205,8 @@ bool inspectConfiguration(const std::string& fileName, std::ostream& out, std::s
     }
     writeSummary(out, preview);
     writeEligibility(out, answerEligibility(records, fileName));
-    if (preview.rejected()) {
-        error = "File '" + fileName + "' does not have the expected header!";
-        return false;
-    }
-    return true;
+    if (preview.rejected()) return Status::failure(errors::unexpectedHeader(fileName));
+    return Status();
 }
 
 }  // namespace rovezizi

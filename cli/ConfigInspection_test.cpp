@@ -16,9 +16,10 @@ protected:
     bool inspect(const std::string& content) {
         writeFile("order.rpt", content);
         std::ostringstream out;
-        const bool inspected = inspectConfiguration("order.rpt", out, error);
+        const Status inspected = inspectConfiguration("order.rpt", out);
+        error = inspected.text();
         report = out.str();
-        return inspected;
+        return inspected.ok();
     }
     void expectInReport(const std::string& text) const {
         EXPECT_NE(report.find(text), std::string::npos) << "missing: " << text << "\n" << report;
@@ -142,8 +143,9 @@ TEST_F(ConfigInspection, ShowsTheRawTextOfRecordsWithoutFields) {
 
 TEST_F(ConfigInspection, FailsOnAFileItCannotOpen) {
     std::ostringstream out;
-    EXPECT_FALSE(inspectConfiguration("missing.rpt", out, error));
-    EXPECT_EQ(error, "Unable to open file missing.rpt");
+    const Status inspected = inspectConfiguration("missing.rpt", out);
+    EXPECT_FALSE(inspected.ok());
+    EXPECT_EQ(inspected.text(), "Unable to open file missing.rpt");
     EXPECT_EQ(out.str(), "");
 }
 

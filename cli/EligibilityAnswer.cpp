@@ -1,5 +1,6 @@
 #include "EligibilityAnswer.h"
 
+#include "job/ErrorTexts.h"
 #include "records/HeaderRecord.h"
 
 namespace rovezizi {
@@ -23,7 +24,7 @@ EligibilityAnswer EligibilityTrail::answer() const {
     answer.decidingLine = decidingLine_;
     if (badHeader_) {
         answer.answer = -1;
-        answer.reason = "File '" + fileName_ + "' does not have the expected header!";
+        answer.reason = errors::unexpectedHeader(fileName_);
         return answer;
     }
     answer.answer = rules_.answer();

@@ -3,15 +3,13 @@
 #include <fstream>
 #include <utility>
 
+#include "job/ErrorTexts.h"
+
 namespace rovezizi {
 
-bool readRecordFile(const std::string& fileName, std::vector<ConfigRecord>& records,
-                    std::string& error) {
+Status readRecordFile(const std::string& fileName, std::vector<ConfigRecord>& records) {
     std::ifstream input(fileName);
-    if (!input.good()) {
-        error = "Unable to open file " + fileName;
-        return false;
-    }
+    if (!input.good()) return Status::failure(errors::unableToOpen(fileName));
     for (;;) {
         ConfigRecord record;
         const bool good = record.readLine(input, '\n') != 0;
@@ -19,11 +17,8 @@ bool readRecordFile(const std::string& fileName, std::vector<ConfigRecord>& reco
         records.push_back(std::move(record));
         if (!good) break;
     }
-    if (input.bad()) {
-        error = "Unable to read file " + fileName;
-        return false;
-    }
-    return true;
+    if (input.bad()) return Status::failure(errors::unableToRead(fileName));
+    return Status();
 }
 
 }  // namespace rovezizi

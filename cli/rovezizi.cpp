@@ -15,6 +15,7 @@
 #include "EligibilityAnswer.h"
 #include "LoadedLibraries.h"
 #include "ReportCommand.h"
+#include "job/ErrorTexts.h"
 #include "platform/DynamicLibrary.h"
 
 namespace {
@@ -127,7 +128,7 @@ Function exportOf(rovezizi::LibraryHandle library, const char* name) {
 // be loaded the loader's own reason (the library's text keeps its fixed form).
 int failed(const char* errorText) {
     std::fprintf(stderr, "rovezizi: %s\n", errorText);
-    if (std::strncmp(errorText, "Unable to load DLL ", 19) == 0) {
+    if (rovezizi::errors::isLoadFailure(errorText)) {
         printLoaderMessage(rovezizi::loaderMessage());
     }
     return 1;
@@ -188,10 +189,9 @@ int runAdd(rovezizi::LibraryHandle library, const std::vector<const char*>& file
 }
 
 int runInspect(const char* fileName) {
-    std::string error;
-    const bool inspected = rovezizi::inspectConfiguration(fileName, std::cout, error);
+    const rovezizi::Status inspected = rovezizi::inspectConfiguration(fileName, std::cout);
     std::cout.flush();
-    if (!inspected) return failed(error.c_str());
+    if (!inspected.ok()) return failed(inspected.text().c_str());
     return std::cout.good() ? 0 : failed("cannot write to standard output");
 }
 
@@ -240,8 +240,8 @@ int runUpdate(rovezizi::LibraryHandle library, const std::vector<const char*>& f
 
 int main(int argc, char** argv) {
     rovezizi::CommandLine line;
-    std::string error;
-    if (!rovezizi::parseCommandLine(argc - 1, argv + 1, line, error)) return usageError(error);
+    const rovezizi::Status parsed = rovezizi::parseCommandLine(argc - 1, argv + 1, line);
+    if (!parsed.ok()) return usageError(parsed.text());
     if (line.request == rovezizi::HostRequest::help) {
         std::fputs(kUsage, stdout);
         std::fputs(kHelp, stdout);

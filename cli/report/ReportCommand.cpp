@@ -60,7 +60,7 @@ bool writeReport(const ReportRequest& request, ReportFormat format, const std::s
 bool readWhole(const std::string& fileName, std::string& text, std::string& error) {
     std::ifstream input(fileName, std::ios::binary);
     if (!input) {
-        error = "Unable to open file " + fileName;
+        error = errors::unableToOpen(fileName);
         return false;
     }
     std::ostringstream bytes;

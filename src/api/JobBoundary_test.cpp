@@ -37,7 +37,7 @@ TEST_F(JobBoundary, AJobThatThrowsAfterWritingKeepsItsFile) {
     char buffer[64];
     const int result = runJob(buffer, sizeof buffer, [](Pemx_HWMA& pricing) -> int {
         JobOutput output;
-        pricing.planOutput(output, "order.rpt", "order.$$$", {});
+        pricing.state.planOutput(output, "order.rpt", "order.$$$", {});
         pricing.openOutput(output);
         output.stream() << "00 half written\n";
         output.stream().flush();

@@ -44,37 +44,30 @@ public:
     void reset();
 
     // The state's error text and file and record operations (JobState says
-    // what each does).
+    // what each does). The jobs themselves work on `state`; these members
+    // belong to the pricing object's published shape.
     void setError(const std::string& text) { state.setError(text); }
-    void storeError(const std::string& text) { state.storeError(text); }
     const std::string& errorText() const { return state.errorText(); }
-    bool hasError() const { return state.hasError(); }
     void reportBadHeader(const char* fileName) { state.reportBadHeader(fileName); }
     bool openInput(const char* fileName, InputFile& input) {
         return state.openInput(fileName, input);
     }
-    bool planOutput(JobOutput& output, const char* inputName, const char* outputName,
-                    const std::vector<std::string>& otherInputs) {
-        return state.planOutput(output, inputName, outputName, otherInputs);
-    }
-    bool checkOutputApart(const std::string& outputName, const std::vector<std::string>& inputs) {
-        return state.checkOutputApart(outputName, inputs);
-    }
     bool openOutput(JobOutput& output) { return state.openOutput(output); }
-    bool finishOutput(JobOutput& output) { return state.finishOutput(output); }
     bool readRecord(std::istream& input, ConfigRecord& record) {
         return state.readRecord(input, record);
-    }
-    bool checkReadComplete(const std::istream& input, const std::string& fileName) {
-        return state.checkReadComplete(input, fileName);
     }
     bool writeRecord(std::ostream& output, std::string_view text, const std::string& fileName) {
         return state.writeRecord(output, text, fileName);
     }
+    // The one-call job's check that its output names neither of its inputs.
+    bool checkOutputApart(const std::string& outputName, const std::vector<std::string>& inputs) {
+        return state.checkOutputApart(outputName, inputs);
+    }
 
     // The price service calls on behalf of this job (PriceService says how
     // each logs and fails). With an error already pending they return -1 and
-    // do not call the pricing library.
+    // do not call the pricing library. Part of the published shape: the jobs
+    // call PriceService themselves.
     int getCurrencyData(const char* country, const char* language, char* currency, char* thousand,
                         char* decimal);
     int getProductHWMA_Price(const char* country, const char* pb, const char* third,
@@ -86,14 +79,15 @@ public:
                              const char* level, char* price, int priceSize);
 
     // Reads a priced configuration report file into the model. True when the
-    // whole file was read without an error.
+    // whole file was read without an error. Part of the published shape.
     bool readPricedConfiguration(const char* fileName);
 
     // Reads a text quote into `quote`. True when the whole file was read and no
-    // error is pending.
+    // error is pending. Part of the published shape.
     bool readTextQuote(TXT_Config& quote, const char* fileName);
 
-    // The readable dump of the object and its model, for the log.
+    // The readable dump of the object and its model, for the log. Part of
+    // the published shape.
     std::string dumpText() const;
 
     // The job's state: recsIn, recsOut and the error text.

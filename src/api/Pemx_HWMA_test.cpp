@@ -4,6 +4,10 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "job/JobOutput.h"
+#include "platform/InputFile.h"
+#include "quote/TXT_Config.h"
+#include "records/ConfigRecord.h"
 #include "rovezizi.h"
 
 namespace rovezizi {
@@ -67,6 +71,51 @@ TEST_F(PricingObject, ASuccessfulJobLeavesTheBufferUntouched) {
     std::memset(buffer, 'x', sizeof buffer);
     EXPECT_EQ(containsHWMA_Data("empty.rpt", buffer, 16), 0);
     EXPECT_EQ(std::string(buffer, 16), std::string(16, 'x'));
+}
+
+// The members of the object's published shape, called on the object: a file
+// copied record by record through its helpers, the error text kept across a
+// reset, and the price calls and readings stopped by a pending error.
+TEST_F(PricingObject, ItsPublishedMembersWorkOnTheObject) {
+    test::writeFile("in.rpt", "first\nsecond");
+    Pemx_HWMA pricing;
+    InputFile input;
+    ASSERT_TRUE(pricing.openInput("in.rpt", input));
+    JobOutput output;
+    ASSERT_TRUE(pricing.state.planOutput(output, "in.rpt", "out.rpt", {}));
+    ASSERT_TRUE(pricing.openOutput(output));
+    ConfigRecord record;
+    while (pricing.readRecord(input, record)) {
+        ASSERT_TRUE(pricing.writeRecord(output.stream(), record.text(), "out.rpt"));
+    }
+    ASSERT_TRUE(pricing.state.finishOutput(output));
+    EXPECT_EQ(test::readTextFile("out.rpt"), "first\nsecond\n");
+    EXPECT_EQ(pricing.state.recsIn, 2);
+    EXPECT_EQ(pricing.state.recsOut, 2);
+    EXPECT_FALSE(pricing.checkOutputApart("in.rpt", {"in.rpt"}));
+
+    pricing.reportBadHeader("x.rpt");
+    pricing.reset();
+    EXPECT_EQ(pricing.errorText(), "File 'x.rpt' does not have the expected header!");
+    EXPECT_EQ(pricing.state.recsIn, 0);
+    pricing.setError("an earlier step failed");
+    char currency[10] = "";
+    char thousand[10] = "";
+    char decimal[10] = "";
+    EXPECT_EQ(pricing.getCurrencyData("DE", "D", currency, thousand, decimal), -1);
+    char hwma[32] = "";
+    char wsu[32] = "";
+    EXPECT_EQ(pricing.getProductHWMA_Price("DE", "PB", "", "4711", "K2B", "HW3", "WS1", hwma,
+                                           sizeof hwma, wsu, sizeof wsu),
+              -1);
+    EXPECT_EQ(pricing.getFeatureHWMA_Price("DE", "PB", "", "4711", "K2B", "1001!", "HW3", hwma,
+                                           sizeof hwma),
+              -1);
+    EXPECT_FALSE(pricing.readPricedConfiguration("in.rpt"));
+    TXT_Config quote;
+    EXPECT_FALSE(pricing.readTextQuote(quote, "in.rpt"));
+    EXPECT_EQ(pricing.errorText(), "an earlier step failed");
+    EXPECT_EQ(pricing.dumpText().rfind("Pemx_HWMA: records read '0' error buffer 'an earlier step failed'", 0), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #define ROVEZIZI_JOB_ERRORTEXTS_H
 
 #include <string>
+#include <string_view>
 
 // Every error text that a job can hand to its caller, named once. Callers and
 // support engineers match these texts, so each stays exactly as written here
@@ -87,9 +88,20 @@ inline std::string noNameApart(const std::string& name) {
     return "Unable to find a name for '" + name + "' that names no input of the job";
 }
 
+// How the failure to load the pricing library begins.
+inline constexpr std::string_view kUnableToLoadLibraryLead = "Unable to load DLL '";
+
 // `code` is the system's error number of the failed load.
 inline std::string unableToLoadLibrary(const std::string& library, const std::string& code) {
-    return "Unable to load DLL '" + library + "'! GetLastError returned '" + code + "'.";
+    return std::string(kUnableToLoadLibraryLead) + library + "'! GetLastError returned '" + code +
+           "'.";
+}
+
+// True when `text`, a job's error text, says that the pricing library could
+// not be loaded (unableToLoadLibrary): a host may then add the loader's own
+// reason.
+inline bool isLoadFailure(std::string_view text) {
+    return text.substr(0, kUnableToLoadLibraryLead.size()) == kUnableToLoadLibraryLead;
 }
 
 inline std::string unableToLoadFunction(const std::string& function, const std::string& library) {

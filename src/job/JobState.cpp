@@ -108,7 +108,7 @@ bool JobState::writeRecord(std::ostream& output, std::string_view text,
     ++recsOut;
     if (recordTee_ != nullptr) recordTee_->take(text);
     if (output.good()) return true;
-    setError("Unable to write file " + fileName);
+    setError(errors::unableToWrite(fileName));
     return false;
 }
 

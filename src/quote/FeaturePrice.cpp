@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "job/ErrorTexts.h"
 #include "money/AmountMarks.h"
 #include "money/MoneyAmount.h"
 #include "quote/QuoteLineKinds.h"
@@ -105,12 +106,11 @@ Result<bool> setFeaturePrice(TXT_Config& quote, std::uint32_t systemNumber,
     }
     if (result.value) return result;
     if (!inSection) {
-        result.status = Status::failure("Unable to locate service products section");
+        result.status = Status::failure(errors::kNoServiceSection);
     } else if (seen) {
-        result.status =
-            Status::failure("TXT File - HWMA Feature '" + key + "' not followed by 'N/C'");
+        result.status = Status::failure(errors::featureNotFollowedByNoCharge(key));
     } else {
-        result.status = Status::failure("TXT File - HWMA Feature '" + key + "' not found");
+        result.status = Status::failure(errors::featureNotFound(key));
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "job/ErrorTexts.h"
 #include "money/AmountMarks.h"
 #include "money/MoneyAmount.h"
 #include "quote/PriceLineScan.h"
@@ -205,9 +206,8 @@ Status insertWithLayouts(QuoteLines& lines, const std::string& sectionName,
         break;
     }
     if (written) return Status();
-    return Status::failure(headingFound
-                               ? "Section '" + sectionName + "' not followed by terminating line"
-                               : "Section '" + sectionName + "' not found");
+    return Status::failure(headingFound ? errors::sectionNotTerminated(sectionName)
+                                        : errors::sectionNotFound(sectionName));
 }
 
 // True when the lines inserted change which amount lines come after the

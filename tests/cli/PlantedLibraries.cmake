@@ -19,14 +19,19 @@ if(NOT status EQUAL 0)
 endif()
 
 file(GLOB_RECURSE built LIST_DIRECTORIES false ${BUILD}/bin/* ${BUILD}/tests/* ${BUILD}/fuzz/*)
-# Programs have no "." in their names, libraries end in .so: the files that
+# Programs have no "." in their names, libraries end in .so and a version: the files that
 # other tests write and remove meanwhile (orders, quotes, their $$$ files) are
 # never read.
-list(FILTER built INCLUDE REGEX "/[^./]+$|\\.so$")
+list(FILTER built INCLUDE REGEX "/[^./]+$|\\.so(\\.[0-9]+)*$")
 list(FILTER built EXCLUDE REGEX "^${WORK}/|/CMakeFiles/")
 file(GLOB_RECURSE installed LIST_DIRECTORIES false ${WORK}/prefix/*)
 set(checked 0)
 foreach(file IN LISTS built installed)
+    # Links are what other tests plant (a link may point nowhere): the
+    # programs and libraries are the files themselves.
+    if(IS_SYMLINK ${file} OR NOT EXISTS ${file})
+        continue()
+    endif()
     file(READ ${file} magic LIMIT 4 HEX)
     if(NOT magic STREQUAL "7f454c46")
         continue()

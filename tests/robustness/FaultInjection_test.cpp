@@ -102,7 +102,7 @@ TEST_F(FaultInjection, AResultThatCannotReplaceItsInputKeepsTheTemporaryFileAndN
     writeFile("order.rpt", "00 input\n");
     Pemx_HWMA pricing;
     JobOutput output;
-    ASSERT_TRUE(pricing.planOutput(output, "order.rpt", nullptr, {}));
+    ASSERT_TRUE(pricing.state.planOutput(output, "order.rpt", nullptr, {}));
     ASSERT_TRUE(pricing.openOutput(output));
     output.stream() << "the complete result\n";
     // Windows keeps a file that the job holds open from being moved or
@@ -111,7 +111,7 @@ TEST_F(FaultInjection, AResultThatCannotReplaceItsInputKeepsTheTemporaryFileAndN
     std::filesystem::rename("order.rpt", "moved.rpt", refused);
     if (refused) GTEST_SKIP() << "this system does not let a file held by a job be moved";
     std::filesystem::create_directory("order.rpt");
-    EXPECT_FALSE(pricing.finishOutput(output));
+    EXPECT_FALSE(pricing.state.finishOutput(output));
     EXPECT_EQ(pricing.errorText(),
               "The file 'order.rpt' was changed by another program while the job ran; the result "
               "is kept in 'order.$$$'");
