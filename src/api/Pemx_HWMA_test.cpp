@@ -115,7 +115,9 @@ TEST_F(PricingObject, ItsPublishedMembersWorkOnTheObject) {
     TXT_Config quote;
     EXPECT_FALSE(pricing.readTextQuote(quote, "in.rpt"));
     EXPECT_EQ(pricing.errorText(), "an earlier step failed");
-    EXPECT_EQ(pricing.dumpText().rfind("Pemx_HWMA: records read '0' error buffer 'an earlier step failed'", 0), 0u);
+    EXPECT_EQ(pricing.dumpText().rfind(
+                  "Pemx_HWMA: records read '0' error buffer 'an earlier step failed'", 0),
+              0u);
 }
 
 }  // namespace
