@@ -213,11 +213,11 @@ TEST(QuoteNotation, PricesOnDetailLinesTellWhatAgrees) {
                          "4711     K2B    Warehouse control server     4711-K2B",
                          "         1001   Memory extension 64 GB           1.000",
                          "         1002   Rack units                        12",
-                         "Discount rate                               12,50 %",
-                         "Freight                                     12,50 USD",
+                         "Discount rate                               12.50 %",
+                         "Freight                                     12.50 USD",
                          "Part                                        A12.50B",
                          "Installation   \xC2\xA5"
-                         "1,234,5",
+                         "1,234.5",
                          "Installation   12.50 then 3 days"};
     const Result<LearntNotation> open = learnNotation(summary, {}, {&noise});
     EXPECT_EQ(open.status.text(), "Ambiguous amount notation in the text quote at line 2: '6,483'");
