@@ -216,8 +216,7 @@ TEST(QuoteNotation, PricesOnDetailLinesTellWhatAgrees) {
                          "Discount rate                               12.50 %",
                          "Freight                                     12.50 USD",
                          "Part                                        A12.50B",
-                         "Installation   \xC2\xA5"
-                         "1,234.5",
+                         std::string("Installation   \xC2\xA5") + "1,234.5",
                          "Installation   12.50 then 3 days"};
     const Result<LearntNotation> open = learnNotation(summary, {}, {&noise});
     EXPECT_EQ(open.status.text(), "Ambiguous amount notation in the text quote at line 2: '6,483'");
