@@ -39,10 +39,7 @@ struct ReportProduct {
     std::string name;  // the type-model
     std::uint32_t warranty = 0;
     std::uint32_t duration = 0;
-    std::int64_t maintenanceYears = 0;  // duration - warranty; none below 1
-    std::string offering;               // the maintenance service offering
-    std::string desiredHwma;
-    std::string desiredWsu;
+    std::string offering;  // the maintenance service offering
     ReportPrice hwma;
     ReportPrice wsu;
     double hwmaTotal = 0.0;

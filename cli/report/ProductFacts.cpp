@@ -22,21 +22,19 @@ ReportProduct describeProduct(const HwmaProduct& product) {
     out.name = product.name();
     out.warranty = product.warranty;
     out.duration = product.duration;
-    out.maintenanceYears = maintenanceYearsOf(product);
     out.offering = product.hwmaFeature;
-    out.desiredHwma = product.desiredHwma;
-    out.desiredWsu = product.desiredWsu;
     out.hwma = reportPriceOf(product.hwma);
     out.wsu = reportPriceOf(product.wsu);
     out.hwmaTotal = product.hwmaTotal();
     out.wsuTotal = product.wsuTotal();
+    const std::int64_t years = maintenanceYearsOf(product);
     out.features.reserve(product.features().size());
     for (const HwmaFeature& feature : product.features()) {
         ReportFeature item;
         item.name = std::string(feature.name());
         item.quantity = feature.qty();
         item.hwma = reportPriceOf(feature.hwma(), feature.hwmaValue());
-        item.total = featureTotalOf(feature, out.maintenanceYears);
+        item.total = featureTotalOf(feature, years);
         out.features.push_back(std::move(item));
     }
     return out;
