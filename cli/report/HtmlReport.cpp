@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ProductFacts.h"
 #include "ReportText.h"
 #include "ReportWriters.h"
+#include "model/HwmaSystem.h"
 
 namespace rovezizi {
 namespace {
@@ -110,7 +112,7 @@ public:
                  << "</tr>";
         }
         out_ << "</table>\n";
-        if (!system.products.empty()) writeProducts(system);
+        if (!system.model->products().empty()) writeProducts(system);
         if (!system.exceptions.empty()) writeExceptions(system);
         if (!system.written.empty()) writeLines(system.written);
         out_ << "</section>\n";
@@ -142,7 +144,8 @@ private:
                 "<th>warranty</th><th>duration</th><th>offering</th><th>HWMA price</th>"
                 "<th>per year</th><th>WSU price</th><th>per year</th><th>HWMA total</th>"
                 "<th>WSU total</th></tr>\n";
-        for (const ReportProduct& product : system.products) {
+        for (const HwmaProduct& item : system.model->products()) {
+            const ReportProduct product = describeProduct(item);
             out_ << "<tr>" << cell(product.name) << "<td></td>"
                  << cell(std::to_string(product.warranty), " class=\"num\"")
                  << cell(std::to_string(product.duration), " class=\"num\"")

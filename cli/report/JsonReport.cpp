@@ -1,56 +1,97 @@
-// The price report as one JSON object (docs/report.schema.json). Each part
-// is built in one buffer, reused from system to system, and written out
-// whole.
+// The price report as one JSON object (docs/report.schema.json), written
+// straight from the model as it is read: the parts go into one buffer, kept
+// from system to system and handed on in large blocks.
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ProductFacts.h"
+#include "QuoteAdapter.h"
 #include "ReportText.h"
 #include "ReportWriters.h"
+#include "model/HwmaSystem.h"
 
 namespace rovezizi {
 namespace {
 
+// The JSON as it is made: bytes written in place at the end of a buffer
+// that grows as it must and keeps its room when emptied.
+class JsonBuffer {
+public:
+    // The end of the bytes, with room for `bytes` more.
+    char* room(std::size_t bytes) {
+        if (bytes > buffer_.size() - used_)
+            buffer_.resize(std::max(2 * buffer_.size(), used_ + bytes));
+        return buffer_.data() + used_;
+    }
+    // Takes the bytes written at room() up to `end`.
+    void grewTo(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+
+    void append(std::string_view text) {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        used_ += text.size();
+    }
+    void append(char c) {
+        *room(1) = c;
+        ++used_;
+    }
+
+    std::size_t size() const { return used_; }
+    const char* data() const { return buffer_.data(); }
+    void clear() { used_ = 0; }
+
+private:
+    std::string buffer_;
+    std::size_t used_ = 0;
+};
+
 // Appends the JSON of the report's values to a buffer.
 class JsonText {
 public:
-    explicit JsonText(std::string& out) : out_(out) {}
+    explicit JsonText(JsonBuffer& out) : out_(out) {}
 
     JsonText& raw(std::string_view text) {
-        out_ += text;
+        out_.append(text);
         return *this;
     }
     JsonText& text(std::string_view bytes) {
-        appendJsonString(out_, bytes);
+        out_.grewTo(writeJsonString(out_.room(jsonStringMost(bytes.size())), bytes));
         return *this;
     }
     JsonText& textOrNull(std::string_view bytes) {
         return bytes.empty() ? raw("null") : text(bytes);
     }
     JsonText& number(long long value) {
-        out_ += std::to_string(value);
+        char* const at = out_.room(kNumberMost);
+        out_.grewTo(std::to_chars(at, at + kNumberMost, value).ptr);
         return *this;
     }
+    // `value` as a decimal string.
     JsonText& decimal(double value) {
-        out_ += '"';
-        appendDecimal(out_, value);
-        out_ += '"';
+        char* at = out_.room(kDecimalTextMost + 2);
+        *at++ = '"';
+        at = writeDecimal(at, value);
+        *at++ = '"';
+        out_.grewTo(at);
         return *this;
     }
     JsonText& amount(const ReportAmount& value) {
         raw("{\"amount\":").decimal(value.value).raw(",\"quote\":");
         return (value.hasShown ? text(value.shown) : raw("null")).raw("}");
     }
-    JsonText& price(const ReportPrice& value) {
-        return raw("{\"text\":")
-            .text(value.text)
-            .raw(",\"yearly\":")
-            .decimal(value.yearly)
-            .raw(",\"unit\":")
-            .text(value.unit)
-            .raw("}");
+    // A price text as stored, its yearly amount and its unit letter.
+    JsonText& price(std::string_view stored, double yearly) {
+        raw("{\"text\":").text(stored).raw(",\"yearly\":").decimal(yearly);
+        const char unit = priceUnitOf(stored);
+        if (unit == 0) return raw(",\"unit\":\"\"}");
+        raw(",\"unit\":\"");
+        out_.append(unit);
+        return raw("\"}");
     }
     JsonText& writtenLines(const std::vector<WrittenLine>& lines) {
         raw("[");
@@ -62,31 +103,36 @@ public:
         return raw("]");
     }
 
-    JsonText& product(const ReportProduct& item) {
-        raw("{\"name\":").text(item.name);
+    JsonText& product(const HwmaProduct& item) {
+        const std::int64_t years = maintenanceYearsOf(item);
+        raw("{\"name\":").text(item.name());
         raw(",\"warranty\":").number(item.warranty);
         raw(",\"duration\":").number(item.duration);
-        raw(",\"maintenanceYears\":").number(item.maintenanceYears);
-        raw(",\"offering\":").text(item.offering);
+        raw(",\"maintenanceYears\":").number(years);
+        raw(",\"offering\":").text(item.hwmaFeature);
         raw(",\"desiredHwma\":").text(item.desiredHwma);
         raw(",\"desiredWsu\":").text(item.desiredWsu);
-        raw(",\"hwma\":").price(item.hwma);
-        raw(",\"wsu\":").price(item.wsu);
-        raw(",\"hwmaTotal\":").decimal(item.hwmaTotal);
-        raw(",\"wsuTotal\":").decimal(item.wsuTotal);
+        raw(",\"hwma\":").price(item.hwma, yearlyPriceOf(item.hwma));
+        raw(",\"wsu\":").price(item.wsu, yearlyPriceOf(item.wsu));
+        raw(",\"hwmaTotal\":").decimal(item.hwmaTotal());
+        raw(",\"wsuTotal\":").decimal(item.wsuTotal());
         raw(",\"features\":[");
-        for (std::size_t i = 0; i < item.features.size(); ++i) {
-            const ReportFeature& feature = item.features[i];
-            raw(i == 0 ? "\n      {\"name\":" : ",\n      {\"name\":").text(feature.name);
-            raw(",\"quantity\":").number(feature.quantity);
-            raw(",\"hwma\":").price(feature.hwma);
-            raw(",\"total\":").decimal(feature.total).raw("}");
+        bool first = true;
+        for (const HwmaFeature& feature : item.features()) {
+            raw(first ? "\n      {\"name\":" : ",\n      {\"name\":").text(feature.name());
+            first = false;
+            raw(",\"quantity\":").number(feature.qty());
+            raw(",\"hwma\":").price(feature.hwma(), feature.hwmaValue());
+            raw(",\"total\":").decimal(featureTotalOf(feature, years)).raw("}");
         }
         return raw("]}");
     }
 
 private:
-    std::string& out_;
+    // Room for the digits of any long long and its sign.
+    static constexpr std::size_t kNumberMost = 24;
+
+    JsonBuffer& out_;
 };
 
 class JsonReport : public ReportSink {
@@ -112,7 +158,6 @@ public:
             json.raw(",\"thousand\":").text(order.quoteThousand).raw("}");
         }
         json.raw("},\n\"systems\":[");
-        put();
     }
 
     void system(const ReportSystem& system) override {
@@ -137,8 +182,10 @@ public:
             json.raw("null");
         }
         json.raw(",\"products\":[");
-        for (std::size_t i = 0; i < system.products.size(); ++i) {
-            json.raw(i == 0 ? "\n    " : ",\n    ").product(system.products[i]);
+        bool firstProduct = true;
+        for (const HwmaProduct& product : system.model->products()) {
+            json.raw(firstProduct ? "\n    " : ",\n    ").product(product);
+            firstProduct = false;
         }
         json.raw("],\"exceptions\":[");
         for (std::size_t i = 0; i < system.exceptions.size(); ++i) {
@@ -151,7 +198,7 @@ public:
             json.raw(",\"effect\":").text(item.effect).raw("}");
         }
         json.raw("],\"writtenLines\":").writtenLines(system.written).raw("}");
-        put();
+        if (buffer_.size() >= kBlock) put();
     }
 
     void end(const ReportSummary& summary) override {
@@ -168,6 +215,9 @@ public:
     }
 
 private:
+    // The buffer is handed on once it holds this much.
+    static constexpr std::size_t kBlock = std::size_t{1} << 18;
+
     // Writes out what the buffer holds and empties it, keeping its room.
     void put() {
         out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -175,7 +225,7 @@ private:
     }
 
     std::ostream& out_;
-    std::string buffer_;
+    JsonBuffer buffer_;
     bool first_ = true;
 };
 

@@ -9,6 +9,8 @@
 
 namespace rovezizi {
 
+class HwmaSystem;
+
 // A computed amount, and the text the quote shows for it when a quote was
 // given (empty `shown` and `hasShown` false without one).
 struct ReportAmount {
@@ -24,6 +26,7 @@ struct ReportPrice {
     std::string unit;     // the unit letter that applied: "M", "A", "Y" or ""
 };
 
+// What the report shows of one feature of a product.
 struct ReportFeature {
     std::string name;
     std::uint32_t quantity = 0;
@@ -31,14 +34,12 @@ struct ReportFeature {
     double total = 0.0;  // for the product's maintenance years
 };
 
+// What the report shows of one product.
 struct ReportProduct {
     std::string name;  // the type-model
     std::uint32_t warranty = 0;
     std::uint32_t duration = 0;
-    std::int64_t maintenanceYears = 0;  // duration - warranty; none below 1
-    std::string offering;               // the maintenance service offering
-    std::string desiredHwma;
-    std::string desiredWsu;
+    std::string offering;  // the maintenance service offering
     ReportPrice hwma;
     ReportPrice wsu;
     double hwmaTotal = 0.0;
@@ -83,7 +84,9 @@ struct ReportSystem {
     std::string summaryShows;
     // With a quote: whether the quote shows the system's feature line.
     bool inQuote = false;
-    std::vector<ReportProduct> products;
+    // The system as read, its products in file order (describeProduct says
+    // what the report shows of each); valid while the sink has the system.
+    const HwmaSystem* model = nullptr;
     std::vector<ReportException> exceptions;
     std::vector<WrittenLine> written;  // lines the job wrote for this system
 };

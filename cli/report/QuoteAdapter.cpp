@@ -14,13 +14,23 @@
 namespace rovezizi {
 
 ReportPrice reportPriceOf(std::string_view text) {
-    return reportPriceOf(text, priceValue(text));
+    return reportPriceOf(text, yearlyPriceOf(text));
 }
 
 ReportPrice reportPriceOf(std::string_view text, double yearly) {
     ReportPrice price;
     price.text = std::string(text);
     price.yearly = yearly;
+    const char unit = priceUnitOf(text);
+    if (unit != 0) price.unit = std::string(1, unit);
+    return price;
+}
+
+double yearlyPriceOf(std::string_view text) {
+    return priceValue(text);
+}
+
+char priceUnitOf(std::string_view text) {
     // The letter that weighs most in the price value rule: M, then A, then Y.
     char unit = 0;
     for (const char c : text) {
@@ -29,8 +39,7 @@ ReportPrice reportPriceOf(std::string_view text, double yearly) {
             unit = upper;
         }
     }
-    if (unit != 0) price.unit = std::string(1, unit);
-    return price;
+    return unit;
 }
 
 std::uint32_t quoteSystemNumber(std::string_view line) {

@@ -23,6 +23,11 @@ namespace rovezizi {
 ReportPrice reportPriceOf(std::string_view text);
 // The same for a text whose yearly amount is known already.
 ReportPrice reportPriceOf(std::string_view text, double yearly);
+// The yearly amount of price text `text`, by the rule the totals use.
+double yearlyPriceOf(std::string_view text);
+// The unit letter of price text `text` that applied: 'M', 'A', 'Y', or '\0'
+// for none.
+char priceUnitOf(std::string_view text);
 
 // The system number of a system heading of the quote; 0 for any other line.
 std::uint32_t quoteSystemNumber(std::string_view line);

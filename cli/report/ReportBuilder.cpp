@@ -31,14 +31,26 @@ public:
     ExceptionList(const ReportSystem& system, std::vector<ReportException>& into)
         : system_(system), into_(into) {}
 
-    void check(const char* kind, const std::string& name, const char* price,
-               std::string_view text) {
-        const char* meaning = exceptionMeaning(text);
-        if (meaning == nullptr) return;
-        into_.push_back({kind, price, name, std::string(text), meaning, effectOf(text, price)});
+    void checkProduct(const HwmaProduct& product) {
+        check("product", product, std::nullopt, "HWMA", product.hwma);
+        check("product", product, std::nullopt, "WSU", product.wsu);
+        for (const HwmaFeature& feature : product.features()) {
+            check("feature", product, feature.name(), "HWMA", feature.hwma());
+        }
     }
 
 private:
+    // Without `feature`: the product's own price.
+    void check(const char* kind, const HwmaProduct& product,
+               std::optional<std::string_view> feature, const char* price, std::string_view text) {
+        const char* meaning = exceptionMeaning(text);
+        if (meaning == nullptr) return;
+        std::string name = product.name();
+        if (feature) name.append("-").append(*feature);
+        into_.push_back(
+            {kind, price, std::move(name), std::string(text), meaning, effectOf(text, price)});
+    }
+
     std::string effectOf(std::string_view text, std::string_view price) const {
         // Only a maintenance price that was not found stops the amounts.
         if (text == "NF" && price == "HWMA") {
@@ -56,33 +68,6 @@ private:
     const ReportSystem& system_;
     std::vector<ReportException>& into_;
 };
-
-ReportProduct describeProduct(const HwmaProduct& product) {
-    ReportProduct out;
-    out.name = product.name();
-    out.warranty = product.warranty;
-    out.duration = product.duration;
-    const std::int64_t years = static_cast<std::int32_t>(product.duration - product.warranty);
-    out.maintenanceYears = years > 0 ? years : 0;
-    out.offering = product.hwmaFeature;
-    out.desiredHwma = product.desiredHwma;
-    out.desiredWsu = product.desiredWsu;
-    out.hwma = reportPriceOf(product.hwma);
-    out.wsu = reportPriceOf(product.wsu);
-    out.hwmaTotal = product.hwmaTotal();
-    out.wsuTotal = product.wsuTotal();
-    const auto featureYears = static_cast<std::uint32_t>(out.maintenanceYears);
-    out.features.reserve(product.features().size());
-    for (const HwmaFeature& feature : product.features()) {
-        ReportFeature item;
-        item.name = std::string(feature.name());
-        item.quantity = feature.qty();
-        item.hwma = reportPriceOf(feature.hwma(), feature.hwmaValue());
-        item.total = out.maintenanceYears > 0 ? feature.hwmaTotal(featureYears) : 0.0;
-        out.features.push_back(std::move(item));
-    }
-    return out;
-}
 
 // Builds the report system by system as the reading completes them.
 class Builder {
@@ -119,39 +104,26 @@ public:
         if (!totals.skipped()) ++countedWithoutQuote_;
 
         ExceptionList exceptions(out, out.exceptions);
-        out.products.reserve(system.products().size());
-        for (const HwmaProduct& product : system.products()) {
-            out.products.push_back(describeProduct(product));
-            exceptions.check("product", product.name(), "HWMA", product.hwma);
-            exceptions.check("product", product.name(), "WSU", product.wsu);
-            for (const HwmaFeature& feature : product.features()) {
-                exceptions.check("feature", product.name() + "-" + std::string(feature.name()),
-                                 "HWMA", feature.hwma());
-            }
-        }
+        for (const HwmaProduct& product : system.products()) exceptions.checkProduct(product);
+        out.model = &system;
         takeWritten(static_cast<std::uint32_t>(out.number), out.written);
         ++summary_.systems;
-        system.foldProducts();
-        // The first system waits for a second: only a quote of several
-        // systems gets a system's own summary lines.
+        // The first system waits for a second, its products kept: only a
+        // quote of several systems gets a system's own summary lines.
         if (summary_.systems == 1) {
             first_ = std::move(out);
+            firstModel_ = &system;
             return;
         }
-        if (first_) {
-            sink_.system(*first_);
-            first_.reset();
-        }
+        putFirst();
         sink_.system(out);
+        system.foldProducts();
     }
 
     void end() {
         beginOnce();
-        if (first_) {
-            first_->summaryShows.clear();
-            sink_.system(*first_);
-            first_.reset();
-        }
+        if (first_) first_->summaryShows.clear();
+        putFirst();
         if (quote_ != nullptr) {
             quote_->finish(summary_.systems);
             summary_.summaryShows = quote_->summaryShows();
@@ -198,6 +170,14 @@ private:
         sink_.begin(order);
     }
 
+    // Hands the first system, if it still waits, to the sink.
+    void putFirst() {
+        if (!first_) return;
+        sink_.system(*first_);
+        first_.reset();
+        firstModel_->foldProducts();
+    }
+
     ReportAmount amount(double value) const {
         ReportAmount out;
         out.value = value;
@@ -220,6 +200,7 @@ private:
     ReportQuote* quote_;
     WrittenLines written_;
     std::optional<ReportSystem> first_;
+    HwmaSystem* firstModel_ = nullptr;  // the model of first_
     ReportSummary summary_;
     OrderSum sum_;
     std::size_t countedWithoutQuote_ = 0;

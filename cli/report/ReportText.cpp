@@ -2,8 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace rovezizi {
 namespace {
@@ -48,14 +48,16 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
-// Appends the UTF-8 form of code point `point`, below U+0800.
-void appendTwoByte(std::string& out, unsigned point) {
+// Writes the UTF-8 form of code point `point`, below U+0800, at `at`;
+// gives the end.
+char* writeTwoByte(char* at, unsigned point) {
     if (point < 0x80) {
-        out += static_cast<char>(point);
-        return;
+        *at++ = static_cast<char>(point);
+        return at;
     }
-    out += static_cast<char>(0xC0U | (point >> 6U));
-    out += static_cast<char>(0x80U | (point & 0x3FU));
+    *at++ = static_cast<char>(0xC0U | (point >> 6U));
+    *at++ = static_cast<char>(0x80U | (point & 0x3FU));
+    return at;
 }
 
 }  // namespace
@@ -67,78 +69,106 @@ std::string decimalText(double value) {
 }
 
 void appendDecimal(std::string& out, double value) {
-    // Most amounts are whole or have two decimals: when the value is exactly
-    // the double nearest to n / 100 (and small enough that no other such
-    // decimal is as near), that decimal with its trailing zeros dropped is
-    // the shortest text that reads back as the value.
-    const double hundredths = value * 100.0;
-    if (hundredths >= 0.0 && hundredths < 1e15 && hundredths == std::floor(hundredths)) {
+    std::array<char, kDecimalTextMost> text{};
+    out.append(text.data(),
+               static_cast<std::size_t>(writeDecimal(text.data(), value) - text.data()));
+}
+
+char* writeDecimal(char* at, double value) {
+    const auto digits = [&at](std::uint64_t number) {
+        return std::to_chars(at, at + kDecimalTextMost, number).ptr;
+    };
+    if (value >= 0.0 && value < 1e15) {
+        // A whole amount reads back from its digits alone.
+        const auto whole = static_cast<std::uint64_t>(value);
+        if (static_cast<double>(whole) == value) return digits(whole);
+        // Most other amounts have two decimals: when the value is exactly
+        // the double nearest to n / 100 (and small enough that no other such
+        // decimal is as near), that decimal with its trailing zeros dropped
+        // is the shortest text that reads back as the value.
+        const double hundredths = value * 100.0;
         const auto n = static_cast<std::uint64_t>(hundredths);
-        if (static_cast<double>(n) / 100.0 == value) {
-            out += std::to_string(n / 100);
+        if (hundredths < 1e15 && static_cast<double>(n) == hundredths &&
+            static_cast<double>(n) / 100.0 == value) {
+            char* end = digits(n / 100);
             const auto cents = static_cast<unsigned>(n % 100);
-            if (cents != 0) {
-                out += '.';
-                out += static_cast<char>('0' + cents / 10);
-                if (cents % 10 != 0) out += static_cast<char>('0' + cents % 10);
-            }
-            return;
+            *end++ = '.';
+            *end++ = static_cast<char>('0' + cents / 10);
+            if (cents % 10 != 0) *end++ = static_cast<char>('0' + cents % 10);
+            return end;
         }
     }
-    // Room for the longest fixed form of a double (about 330 digits).
-    std::array<char, 400> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                       std::chars_format::fixed);
-    out.append(digits.data(), written.ptr);
+    return std::to_chars(at, at + kDecimalTextMost, value, std::chars_format::fixed).ptr;
 }
 
 std::string utf8Text(std::string_view bytes) {
     if (isUtf8(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (const char c : bytes) appendTwoByte(out, static_cast<unsigned char>(c));
+    std::array<char, 2> utf8{};
+    for (const char c : bytes) {
+        const char* end = writeTwoByte(utf8.data(), static_cast<unsigned char>(c));
+        out.append(utf8.data(), static_cast<std::size_t>(end - utf8.data()));
+    }
     return out;
 }
 
 void appendJsonString(std::string& out, std::string_view bytes) {
+    const std::size_t start = out.size();
+    out.resize(start + jsonStringMost(bytes.size()));
+    char* const end = writeJsonString(out.data() + start, bytes);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char* writeJsonString(char* at, std::string_view bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    const bool asIs = isUtf8(bytes);
-    std::size_t run = 0;  // start of the bytes not yet appended
+    const auto copy = [&at](const char* from, std::size_t count) {
+        if (count == 0) return;
+        std::memcpy(at, from, count);
+        at += count;
+    };
+    *at++ = '"';
+    // Whether the bytes are UTF-8 is asked once, at the first byte above 127.
+    enum class Form { unknown, utf8, singleByte } form = Form::unknown;
+    std::size_t run = 0;  // start of the bytes not yet written
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        const bool plain = byte >= 0x20 && byte != '"' && byte != '\\' && (asIs || byte < 0x80);
-        if (plain) continue;
-        out.append(bytes.data() + run, i - run);
+        if (byte >= 0x20 && byte != '"' && byte != '\\' && byte < 0x80) continue;
+        if (byte >= 0x80) {
+            if (form == Form::unknown) form = isUtf8(bytes) ? Form::utf8 : Form::singleByte;
+            if (form == Form::utf8) continue;
+        }
+        copy(bytes.data() + run, i - run);
         run = i + 1;
         switch (byte) {
             case '"':
-                out += "\\\"";
+                copy("\\\"", 2);
                 break;
             case '\\':
-                out += "\\\\";
+                copy("\\\\", 2);
                 break;
             case '\n':
-                out += "\\n";
+                copy("\\n", 2);
                 break;
             case '\r':
-                out += "\\r";
+                copy("\\r", 2);
                 break;
             case '\t':
-                out += "\\t";
+                copy("\\t", 2);
                 break;
             default:
                 if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4U];
-                    out += kHex[byte & 0xFU];
+                    copy("\\u00", 4);
+                    *at++ = kHex[byte >> 4U];
+                    *at++ = kHex[byte & 0xFU];
                 } else {
-                    appendTwoByte(out, byte);
+                    at = writeTwoByte(at, byte);
                 }
         }
     }
-    out.append(bytes.data() + run, bytes.size() - run);
-    out += '"';
+    copy(bytes.data() + run, bytes.size() - run);
+    *at++ = '"';
+    return at;
 }
 
 std::string htmlText(std::string_view bytes) {

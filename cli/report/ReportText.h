@@ -1,6 +1,7 @@
 #ifndef ROVEZIZI_CLI_REPORT_REPORTTEXT_H
 #define ROVEZIZI_CLI_REPORT_REPORTTEXT_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,27 @@ std::string utf8Text(std::string_view bytes);
 // Appends decimalText(value) to `out`.
 void appendDecimal(std::string& out, double value);
 
+// The most bytes writeDecimal writes: the fixed form of the largest double.
+constexpr std::size_t kDecimalTextMost = 400;
+
+// Writes decimalText(value) at `at`, which has room for kDecimalTextMost
+// bytes, and gives the end of what it wrote.
+char* writeDecimal(char* at, double value);
+
 // Appends `bytes` read as utf8Text reads them as a JSON string, quotes
 // included: '"' and '\' escaped, control characters as \n, \r, \t or
 // \u00XX.
 void appendJsonString(std::string& out, std::string_view bytes);
+
+// The most bytes writeJsonString writes for `size` bytes: the two quotes
+// and six (\u00XX) for each byte.
+constexpr std::size_t jsonStringMost(std::size_t size) {
+    return 2 + 6 * size;
+}
+
+// Writes the JSON string appendJsonString appends at `at`, which has room
+// for jsonStringMost(bytes.size()) bytes, and gives the end of what it wrote.
+char* writeJsonString(char* at, std::string_view bytes);
 
 // `bytes` (after utf8Text) as HTML text, safe in an element and in a quoted
 // attribute: & < > " ' as character references, control characters (tab

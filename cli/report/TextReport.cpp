@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "ProductFacts.h"
 #include "ReportText.h"
 #include "ReportWriters.h"
 #include "TextTable.h"
+#include "model/HwmaSystem.h"
 
 namespace rovezizi {
 namespace {
@@ -79,7 +81,8 @@ public:
                            {false, true, true, false, false, true, false, true, true, true});
         TextTable features({"feature", "of product", "qty", "price", "per year", "total"},
                            {false, false, true, false, true, true});
-        for (const ReportProduct& product : system.products) {
+        for (const HwmaProduct& item : system.model->products()) {
+            const ReportProduct product = describeProduct(item);
             products.add(
                 {product.name, std::to_string(product.warranty), std::to_string(product.duration),
                  product.offering, priceText(product.hwma) + unitNote(product.hwma),

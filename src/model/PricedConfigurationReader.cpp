@@ -8,6 +8,7 @@
 #include "model/PricedRecordModel.h"
 #include "records/BlockLineReader.h"
 #include "records/ConfigRecord.h"
+#include "records/HeaderRecord.h"
 
 namespace rovezizi {
 
@@ -31,7 +32,7 @@ bool readSystems(JobState& job, HwmaConfig& config, const char* fileName, Produc
     // The record is read before the pending error is looked at: after a bad
     // header the reading counts one further record and then stops.
     while (job.readLine(lines, line) && !job.hasError()) {
-        if (job.recsIn == 1 && ConfigRecord::typeCodeOf(line) != 0) {
+        if (job.recsIn == 1 && ConfigRecord::typeCodeOf(line) != HeaderRecord::kTypeCode) {
             job.reportBadHeader(fileName);
             continue;
         }

@@ -1,6 +1,7 @@
 #include "model/PricedCopyTee.h"
 
 #include "log/DiagnosticLog.h"
+#include "records/HeaderRecord.h"
 
 namespace rovezizi {
 
@@ -19,7 +20,7 @@ void PricedCopyTee::takeLine(std::string_view line) {
     record_.assignLine(line);
     if (!builder_) {
         // The reading stops at a first record that is no header.
-        if (record_.typeCode() != 0) {
+        if (record_.typeCode() != HeaderRecord::kTypeCode) {
             usable_ = false;
             return;
         }

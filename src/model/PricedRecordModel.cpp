@@ -1,13 +1,14 @@
 #include "model/PricedRecordModel.h"
 
 #include "model/GroupQuantity.h"
+#include "records/SystemRecord.h"
 #include "records/TextRecord.h"
 
 namespace rovezizi {
 
 void PricedRecordModel::add(const ConfigRecord& record) {
     const int type = record.typeCode();
-    if (type == 6 && system_ != 0) {
+    if (type == TextRecord::kTypeCode && system_ != 0) {
         // Looked at in place: most text records of a system are no group text.
         if (TextRecord::tagViewOf(record) == "REP") {
             const std::string group(TextRecord::contentViewOf(record));
@@ -15,7 +16,7 @@ void PricedRecordModel::add(const ConfigRecord& record) {
             owner.setQty(groupTextsSeen_.insert(group).second ? groupQuantity(group) : 0);
             owner.setGroupText(group);
         }
-    } else if (type == 7) {
+    } else if (type == SystemRecord::kTypeCode) {
         finish();
         ++system_;
     }

@@ -2,6 +2,11 @@
 
 #include "pricing/CurrencyText.h"
 #include "pricing/ProductTextRecord.h"
+#include "records/HeaderRecord.h"
+#include "records/ProductRecord.h"
+#include "records/RecordLayouts.h"
+#include "records/SystemRecord.h"
+#include "records/TextRecord.h"
 #include "records/Type95Record.h"
 
 namespace rovezizi {
@@ -14,23 +19,23 @@ AddAction AddJobRules::next(const ConfigRecord& record, int type) {
 
 AddAction AddJobRules::actionFor(const ConfigRecord& record, int type) {
     switch (type) {
-        case 0:
+        case HeaderRecord::kTypeCode:
             return AddAction::readHeader;
-        case 3:
+        case kClassificationTypeCode:
             return AddAction::addCurrency;
-        case 6:
+        case TextRecord::kTypeCode:
             if (afterClassification_ && isCurrencyTextRecord(record)) {
                 pricedBefore_ = true;
                 return AddAction::dropCurrency;
             }
             return pricingEnabled_ && isProductTextRecord(record) ? AddAction::priceProduct
                                                                   : AddAction::copy;
-        case 7:
+        case SystemRecord::kTypeCode:
             pricingEnabled_ = false;
             return AddAction::pricingOff;
-        case 8:
+        case ProductRecord::kTypeCode:
             return pricingEnabled_ ? AddAction::copy : AddAction::keepMachine;
-        case 95:
+        case Type95Record::kTypeCode:
             if (!Type95Record(record).isColumn61One()) return AddAction::copy;
             pricingEnabled_ = true;
             return AddAction::pricingOn;

@@ -118,7 +118,7 @@ int addPrices(JobState& job, PriceService& prices, const char* inputName, const 
         BlockLineReader lines(input);
         std::string_view line;
         while (!job.hasError() && job.readLine(lines, line)) {
-            if (job.recsIn == 1 && ConfigRecord::typeCodeOf(line) != 0) {
+            if (job.recsIn == 1 && ConfigRecord::typeCodeOf(line) != HeaderRecord::kTypeCode) {
                 job.reportBadHeader(inputName);
                 break;
             }

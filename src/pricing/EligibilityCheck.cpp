@@ -9,6 +9,7 @@
 #include "pricing/EligibilityRules.h"
 #include "records/BlockLineReader.h"
 #include "records/ConfigRecord.h"
+#include "records/HeaderRecord.h"
 
 namespace rovezizi {
 namespace {
@@ -34,7 +35,7 @@ int checkEligibility(JobState& job, const char* fileName) {
         while (lines.next(line)) {
             ++job.recsIn;
             const int type = ConfigRecord::typeCodeOf(line);
-            if (job.recsIn == 1 && type != 0) {
+            if (job.recsIn == 1 && type != HeaderRecord::kTypeCode) {
                 job.reportBadHeader(fileName);
                 break;
             }

@@ -4,6 +4,8 @@
 #include "pricing/ProductTextRecord.h"
 #include "records/HeaderRecord.h"
 #include "records/SectionRecord.h"
+#include "records/SystemRecord.h"
+#include "records/TextRecord.h"
 
 namespace rovezizi {
 namespace {
@@ -24,14 +26,14 @@ std::string systemName(std::int32_t system) {
 
 bool EligibilityRules::takeRuled(const ConfigRecord& record, int type) {
     switch (type) {
-        case 0:
+        case HeaderRecord::kTypeCode:
             country_ = HeaderRecord(record).countryCode();
             if (!isEnabledCountry(country_)) {
                 failed_ = true;
                 failedBy_ = EligibilityReason::countryNotEnabled;
             }
             break;
-        case 1: {
+        case SectionRecord::kTypeCode: {
             const int kind = SectionRecord(record).sectionKind();
             if (kind != 1) {
                 sectionKind_ = kind;
@@ -40,7 +42,7 @@ bool EligibilityRules::takeRuled(const ConfigRecord& record, int type) {
             }
             break;
         }
-        case 6:
+        case TextRecord::kTypeCode:
             // System numbers only grow: a system already counted is the last.
             if (lastSystemWithProducts_ != system_ && isProductTextRecord(record)) {
                 if (systemsWithProducts_ < kNamedSystems) {
@@ -48,10 +50,11 @@ bool EligibilityRules::takeRuled(const ConfigRecord& record, int type) {
                 }
                 lastSystemWithProducts_ = system_;
                 // Counted as far as asked: no rule reads texts any more.
-                if (++systemsWithProducts_ == countLimit_) ruledTypes_ &= ~typeBit(6);
+                if (++systemsWithProducts_ == countLimit_)
+                    ruledTypes_ &= ~typeBit(TextRecord::kTypeCode);
             }
             break;
-        case 7:
+        case SystemRecord::kTypeCode:
             ++system_;
             break;
         default:

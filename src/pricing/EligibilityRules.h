@@ -8,6 +8,10 @@
 #include <string_view>
 
 #include "records/ConfigRecord.h"
+#include "records/HeaderRecord.h"
+#include "records/SectionRecord.h"
+#include "records/SystemRecord.h"
+#include "records/TextRecord.h"
 
 namespace rovezizi {
 
@@ -92,7 +96,9 @@ private:
 
     static constexpr std::uint32_t typeBit(int type) { return std::uint32_t{1} << type; }
 
-    std::uint32_t ruledTypes_ = typeBit(0) | typeBit(1) | typeBit(6) | typeBit(7);
+    std::uint32_t ruledTypes_ = typeBit(HeaderRecord::kTypeCode) |
+                                typeBit(SectionRecord::kTypeCode) | typeBit(TextRecord::kTypeCode) |
+                                typeBit(SystemRecord::kTypeCode);
     std::size_t countLimit_;
     bool failed_ = false;
     EligibilityReason failedBy_ = EligibilityReason::eligible;

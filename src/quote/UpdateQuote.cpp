@@ -40,6 +40,55 @@ void logPricingExceptions(const HwmaConfig& config, const std::string& code, con
     }
 }
 
+// What the placement achieved: the systems whose prices were placed, and
+// whether any line of the quote changed.
+struct Placement {
+    int updatedSystems = 0;
+    bool placedAny = false;
+};
+
+// Reads the priced file and places its systems' prices and the summaries into
+// `quote`, which shows readable amounts; a failure is stored in `job`.
+Placement placePrices(JobState& job, HwmaConfig& config, TXT_Config& quote,
+                      const char* pricedFileName) {
+    Placement done;
+    if (!readPricedConfiguration(job, config, pricedFileName, ProductDetail::systemSums)) {
+        return done;
+    }
+    PricePlacer placer(quote, config);
+    // A quote whose notation stays open fails before any system.
+    if (!placer.status().ok()) job.setError(placer.status().text());
+    // The systems are numbered 1, 2, ... in file order.
+    for (const auto& system : config.systems()) {
+        if (!placer.place(*system).ok()) break;
+    }
+    // A failure is kept in the placer's status, which is asked below.
+    static_cast<void>(placer.finish(config.systems().size()));
+    if (placer.summaryShowsNoPrice()) {
+        ROVEZIZI_LOG(
+            "Setting Service Totals to 'No Price' since configuration contains 'Not "
+            "Found' service price(s).");
+    }
+    if (!job.hasError() && !placer.status().ok()) job.storeError(placer.status().text());
+    done.updatedSystems = placer.updatedSystems();
+    done.placedAny = placer.placedAny();
+    return done;
+}
+
+// Writes the updated quote to the planned output, unless the job failed or
+// nothing was placed.
+void writeUpdatedQuote(JobState& job, JobOutput& output, const TXT_Config& quote,
+                       const Placement& done) {
+    if (job.hasError()) return;
+    if (done.updatedSystems == 0) {
+        job.setError(errors::kZeroTotal);
+    } else if (!done.placedAny) {
+        job.setError(errors::kNothingPlaced);
+    } else if (job.openOutput(output) && !quote.writeTextQuote(output.stream())) {
+        job.setError(errors::unableToWrite(output.reportName()));
+    }
+}
+
 }  // namespace
 
 int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
@@ -55,53 +104,23 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
     const bool planned = job.planOutput(output, textQuoteName, outputName, {pricedFileName});
 
     TXT_Config quote;
-    int updatedSystems = 0;
-    bool placedAny = false;
+    Placement done;
     if (planned && readTextQuote(job, quote, textQuoteName)) {
-        if (!showsReadableAmounts(quote)) {
+        if (showsReadableAmounts(quote)) {
+            done = placePrices(job, config, quote, pricedFileName);
+        } else {
             job.setError(errors::kNoPricesInQuote);
-        } else if (readPricedConfiguration(job, config, pricedFileName,
-                                           ProductDetail::systemSums)) {
-            PricePlacer placer(quote, config);
-            // A quote whose notation stays open fails before any system.
-            if (!placer.status().ok()) job.setError(placer.status().text());
-            // The systems are numbered 1, 2, ... in file order.
-            for (const auto& system : config.systems()) {
-                if (!placer.place(*system).ok()) break;
-            }
-            // A failure is kept in the placer's status, which is asked below.
-            static_cast<void>(placer.finish(config.systems().size()));
-            if (placer.summaryShowsNoPrice()) {
-                ROVEZIZI_LOG(
-                    "Setting Service Totals to 'No Price' since configuration contains 'Not "
-                    "Found' service price(s).");
-            }
-            if (!job.hasError() && !placer.status().ok()) job.storeError(placer.status().text());
-            updatedSystems = placer.updatedSystems();
-            placedAny = placer.placedAny();
         }
     }
-
     if (logInitialised()) {
         logPricingExceptions(config, "NF", "Not Found");
         logPricingExceptions(config, "NA", "Not Available");
         logPricingExceptions(config, "NO", "Not Offered");
     }
-
-    if (!job.hasError()) {
-        if (updatedSystems == 0) {
-            job.setError(errors::kZeroTotal);
-        } else if (!placedAny) {
-            job.setError(errors::kNothingPlaced);
-        } else {
-            if (job.openOutput(output) && !quote.writeTextQuote(output.stream())) {
-                job.setError(errors::unableToWrite(output.reportName()));
-            }
-        }
-    }
+    writeUpdatedQuote(job, output, quote, done);
     job.finishOutput(output);
 
-    return frame.finish(updatedSystems, [&job, &config] { return jobDumpText(job, config); });
+    return frame.finish(done.updatedSystems, [&job, &config] { return jobDumpText(job, config); });
 }
 
 }  // namespace rovezizi

@@ -171,7 +171,8 @@ constexpr FieldDefault kType97Blank[] = {{"width", 11}};
 constexpr FieldDefault kSectionBlank[] = {{"section kind", 1}};
 
 constexpr RecordLayout kClassificationLayout =
-    startingWith(kind("classification", 3, 25, kClassificationFields), kClassificationBlank);
+    startingWith(kind("classification", kClassificationTypeCode, 25, kClassificationFields),
+                 kClassificationBlank);
 
 constexpr RecordLayout kDescriptionLayout = [] {
     RecordLayout layout =

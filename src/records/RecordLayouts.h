@@ -15,6 +15,10 @@ extern const RecordLayout kSystemLayout;
 extern const RecordLayout kProductLayout;
 extern const RecordLayout kType95Layout;
 
+// The type code of the classification record, after which the add job puts
+// its currency record. The kind has no typed record of its own.
+inline constexpr int kClassificationTypeCode = 3;
+
 }  // namespace rovezizi
 
 #endif
