@@ -172,7 +172,6 @@ void addDetails(const QuoteLines& lines, std::vector<SeenAmount>& details) {
 Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record,
                                      const std::vector<const QuoteLines*>& detail) {
     SummaryAmounts summary = summaryAmounts(lines);
-    for (const QuoteLines* more : detail) addDetails(*more, summary.details);
 
     Result<LearntNotation> result;
     Reading reading;
@@ -192,6 +191,15 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
         return a->lineNumber < b->lineNumber;
     });
     Settled settled = settle(reading, open, record);
+    // A summary that decides every mark and shows its decimals leaves
+    // nothing for a detail line to settle: the lines are not read again.
+    const bool decided =
+        settled.refusedAt == nullptr && open.empty() && !settled.notation.decimal.empty();
+    if (decided) {
+        result.value.notation = settled.notation;
+        return result;
+    }
+    for (const QuoteLines* more : detail) addDetails(*more, summary.details);
     // A price on a detail line tells only what agrees with the summary: it
     // may settle what the summary leaves open, never unsettle it; its sign
     // and currency tell the form only where it shows the summary's currency.

@@ -33,8 +33,9 @@ struct LearntNotation {
 // NotationLearning reads it. An amount such as 3.400 alone is decided by the
 // others, then by `record`; when neither decides, or two amounts show
 // different numbers of decimals, the failure names the first such line and
-// its amount. Then the prices at the end of the summary's other lines and
-// of the lines in `detail` (DetailAmount.h), in that order, each where it
+// its amount. Where the summary leaves a mark open, fails, or shows no
+// decimals, the prices at the end of the summary's other lines and of the
+// lines in `detail` (DetailAmount.h) follow, in that order, each where it
 // reads in the notation it leads to without a failure and shows no other
 // currency than the summary's: such a price may decide what the summary
 // leaves open or show decimals it does not, and is passed over otherwise,
