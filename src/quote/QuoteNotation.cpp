@@ -8,6 +8,7 @@
 #include "job/ErrorTexts.h"
 #include "money/AmountMarks.h"
 #include "money/NotationLearning.h"
+#include "quote/DetailAmount.h"
 #include "quote/LineAmount.h"
 #include "quote/QuoteLineKinds.h"
 
@@ -53,62 +54,50 @@ std::vector<bool> totalsSectionLines(const QuoteLines& lines) {
     return inSection;
 }
 
-}  // namespace
-
-Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record) {
-    std::vector<SeenAmount> afterNet;
-    std::vector<SeenAmount> others;
-    bool netSeen = false;
-    const std::vector<bool> inSection = totalsSectionLines(lines);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        netSeen = netSeen || line.find("Net Charges") != std::string_view::npos;
-        if (!isAmountLine(line) && !inSection[i]) continue;
-        LineAmount amount = findLineAmount(line);
-        if (!amount.found) continue;
-        std::string text(line.substr(amount.begin, amount.end - amount.begin));
-        (netSeen ? afterNet : others).push_back({i + 1, std::move(text), std::move(amount)});
-    }
-    afterNet.insert(afterNet.end(), others.begin(), others.end());
-
-    Result<LearntNotation> result;
-    const auto refused = [&result](const SeenAmount& seen) {
-        result.status =
-            Status::failure(errors::ambiguousNotation(std::to_string(seen.lineNumber), seen.text));
-        return result;
-    };
+// The amounts read so far, before the open ones are decided.
+struct Reading {
     NotationLearning learning;
-    std::vector<const SeenAmount*> open;
-    for (const SeenAmount& seen : afterNet) {
-        const LineAmount& amount = seen.amount;
-        learning.affixesFrom(amount.prefix, amount.suffix, amount.negative);
-        if (amount.ambiguous) {
-            open.push_back(&seen);
-            result.value.found = true;
-            continue;
-        }
-        result.value.found = true;
-        learning.learnFrom(amount);
-        if (learning.disagrees()) return refused(seen);
+    // The first amount grouped by the KOI8 no-break space, and the first
+    // long amount (more than three integer digits) grouped otherwise.
+    bool koi8 = false;
+    const SeenAmount* otherGroup = nullptr;
+};
+
+// Learns one amount, with its affixes where `affixes`; an open one (3.400)
+// only tells its affixes and its groups. False when it disagrees with what
+// the others told.
+bool learnAmount(Reading& reading, const SeenAmount& seen, bool affixes) {
+    const LineAmount& amount = seen.amount;
+    if (affixes) reading.learning.affixesFrom(amount.prefix, amount.suffix, amount.negative);
+    if (amount.groupMark == kKoi8NoBreakSpace) {
+        reading.koi8 = true;
+    } else if (amount.integerDigits > 3 && (reading.otherGroup == nullptr ||
+                                            seen.lineNumber < reading.otherGroup->lineNumber)) {
+        reading.otherGroup = &seen;
     }
+    if (amount.ambiguous) return true;
+    reading.learning.learnFrom(amount);
+    return !reading.learning.disagrees();
+}
+
+// The notation once the open amounts (in the order of the file) are
+// decided, by the others and then by `record`; else the amount that stays
+// open or disagrees.
+struct Settled {
+    AmountNotation notation;
+    const SeenAmount* refusedAt = nullptr;
+};
+
+Settled settle(Reading reading, const std::vector<const SeenAmount*>& open,
+               const CurrencyConventions& record) {
+    Settled settled;
     // The KOI8 no-break space groups only where every long amount groups
     // with it alone.
-    const auto grouping = [](const SeenAmount& seen) { return seen.amount.groupMark; };
-    const bool koi8 = std::any_of(afterNet.begin(), afterNet.end(), [&grouping](const auto& seen) {
-        return grouping(seen) == kKoi8NoBreakSpace;
-    });
-    const SeenAmount* otherGroup = nullptr;
-    for (const SeenAmount& seen : afterNet) {
-        if (koi8 && seen.amount.integerDigits > 3 && grouping(seen) != kKoi8NoBreakSpace &&
-            (otherGroup == nullptr || seen.lineNumber < otherGroup->lineNumber)) {
-            otherGroup = &seen;
-        }
+    if (reading.koi8 && reading.otherGroup != nullptr) {
+        settled.refusedAt = reading.otherGroup;
+        return settled;
     }
-    if (otherGroup != nullptr) return refused(*otherGroup);
-    // Decided, and named when they stay open, in the order of the file.
-    std::sort(open.begin(), open.end(), [](const SeenAmount* a, const SeenAmount* b) {
-        return a->lineNumber < b->lineNumber;
-    });
+    NotationLearning& learning = reading.learning;
     for (const SeenAmount* seen : open) {
         const std::string& mark = seen->amount.candidate;
         if (!learning.decide(mark)) {
@@ -117,14 +106,119 @@ Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConv
             } else if (record.decimal == mark) {
                 learning.decimalIs(mark);
             } else {
-                return refused(*seen);
+                settled.refusedAt = seen;
+                return settled;
             }
         }
         // Read as a decimal mark, it has three digits after it.
         if (learning.notation().decimal == mark) learning.fractionDigitsAre(3);
-        if (learning.disagrees()) return refused(*seen);
+        if (learning.disagrees()) {
+            settled.refusedAt = seen;
+            return settled;
+        }
     }
-    result.value.notation = learning.notation();
+    settled.notation = learning.notation();
+    return settled;
+}
+
+// True when `amount` is written the way `notation` writes amounts: its
+// marks, its decimals, its digits.
+bool readsIn(const LineAmount& amount, const AmountNotation& notation) {
+    if (amount.digitZero != notation.digitZero) return false;
+    if (!amount.decimalMark.empty() &&
+        (amount.decimalMark != notation.decimal || amount.fractionDigits != notation.decimals)) {
+        return false;
+    }
+    if (!amount.groupMark.empty()) return amount.groupMark == notation.thousand;
+    return amount.integerDigits <= 4 || notation.thousand.empty();
+}
+
+// The amounts of the summary's amount lines and totals sections, those
+// after "Net Charges" first; and the prices at the end of its other lines.
+struct SummaryAmounts {
+    std::vector<SeenAmount> amounts;
+    std::vector<SeenAmount> details;
+};
+
+SummaryAmounts summaryAmounts(const QuoteLines& lines) {
+    SummaryAmounts found;
+    std::vector<SeenAmount> others;
+    bool netSeen = false;
+    const std::vector<bool> inSection = totalsSectionLines(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        netSeen = netSeen || line.find("Net Charges") != std::string_view::npos;
+        LineAmount amount = findLineAmount(line);
+        if (!amount.found) continue;
+        const bool counts = isAmountLine(line) || inSection[i];
+        if (!counts && !isDetailAmount(line, amount)) continue;
+        std::string text(line.substr(amount.begin, amount.end - amount.begin));
+        SeenAmount seen{i + 1, std::move(text), std::move(amount)};
+        (!counts ? found.details : netSeen ? found.amounts : others).push_back(std::move(seen));
+    }
+    found.amounts.insert(found.amounts.end(), others.begin(), others.end());
+    return found;
+}
+
+void addDetails(const QuoteLines& lines, std::vector<SeenAmount>& details) {
+    for (const std::string_view line : lines) {
+        LineAmount amount = findLineAmount(line);
+        if (isDetailAmount(line, amount)) details.push_back({0, std::string(), std::move(amount)});
+    }
+}
+
+}  // namespace
+
+Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record,
+                                     const std::vector<const QuoteLines*>& detail) {
+    SummaryAmounts summary = summaryAmounts(lines);
+
+    Result<LearntNotation> result;
+    Reading reading;
+    std::vector<const SeenAmount*> open;
+    std::string currency;
+    for (const SeenAmount& seen : summary.amounts) {
+        result.value.found = true;
+        if (currency.empty()) currency = seen.amount.currency;
+        if (seen.amount.ambiguous) open.push_back(&seen);
+        if (!learnAmount(reading, seen, true)) {
+            result.status = Status::failure(
+                errors::ambiguousNotation(std::to_string(seen.lineNumber), seen.text));
+            return result;
+        }
+    }
+    std::sort(open.begin(), open.end(), [](const SeenAmount* a, const SeenAmount* b) {
+        return a->lineNumber < b->lineNumber;
+    });
+    Settled settled = settle(reading, open, record);
+    // A summary that decides every mark and shows its decimals leaves
+    // nothing for a detail line to settle: the lines are not read again.
+    const bool decided =
+        settled.refusedAt == nullptr && open.empty() && !settled.notation.decimal.empty();
+    if (decided) {
+        result.value.notation = settled.notation;
+        return result;
+    }
+    for (const QuoteLines* more : detail) addDetails(*more, summary.details);
+    // A price on a detail line tells only what agrees with the summary: it
+    // may settle what the summary leaves open, never unsettle it; its sign
+    // and currency tell the form only where it shows the summary's currency.
+    for (const SeenAmount& seen : summary.details) {
+        const std::string& shown = seen.amount.currency;
+        if (!currency.empty() && !shown.empty() && shown != currency) continue;
+        Reading trial = reading;
+        if (!learnAmount(trial, seen, shown == currency)) continue;
+        Settled tried = settle(trial, open, record);
+        if (tried.refusedAt != nullptr || !readsIn(seen.amount, tried.notation)) continue;
+        reading = std::move(trial);
+        settled = std::move(tried);
+    }
+    if (settled.refusedAt != nullptr) {
+        result.status = Status::failure(errors::ambiguousNotation(
+            std::to_string(settled.refusedAt->lineNumber), settled.refusedAt->text));
+        return result;
+    }
+    result.value.notation = settled.notation;
     return result;
 }
 
@@ -134,7 +228,12 @@ bool showsReadableAmounts(const TXT_Config& quote) {
 
 Result<QuoteForm> quoteFormOf(const TXT_Config& quote, const CurrencyConventions& record) {
     Result<QuoteForm> form;
-    Result<LearntNotation> learnt = learnNotation(quote.summaries, record);
+    std::vector<const QuoteLines*> detail;
+    for (const auto& system : quote.systems()) {
+        detail.push_back(&system->totals);
+        detail.push_back(&system->rest);
+    }
+    Result<LearntNotation> learnt = learnNotation(quote.summaries, record, detail);
     if (!learnt.ok()) {
         form.status = learnt.status;
         return form;

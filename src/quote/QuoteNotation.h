@@ -2,6 +2,7 @@
 #define ROVEZIZI_QUOTE_QUOTENOTATION_H
 
 #include <string>
+#include <vector>
 
 #include "money/AmountNotation.h"
 #include "platform/Status.h"
@@ -29,12 +30,19 @@ struct LearntNotation {
 // section (from its heading to its last separator line) of one summary
 // (`lines`, whose first line is line 1 of the quote) taken together: the
 // amounts after "Net Charges" first, then the others, each as
-// NotationLearning reads it. An
-// amount such as 3.400 alone is decided by the others, then by `record`;
-// when neither decides, or two amounts show different numbers of decimals,
-// the failure names the first such line and its amount. `found` is true
-// when any amount line shows an amount. Reads the lines only.
-Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record);
+// NotationLearning reads it. An amount such as 3.400 alone is decided by the
+// others, then by `record`; when neither decides, or two amounts show
+// different numbers of decimals, the failure names the first such line and
+// its amount. Where the summary leaves a mark open, fails, or shows no
+// decimals, the prices at the end of the summary's other lines and of the
+// lines in `detail` (DetailAmount.h) follow, in that order, each where it
+// reads in the notation it leads to without a failure and shows no other
+// currency than the summary's: such a price may decide what the summary
+// leaves open or show decimals it does not, and is passed over otherwise,
+// never refused. `found` is true when any amount line or totals section
+// line shows an amount. Reads the lines only.
+Result<LearntNotation> learnNotation(const QuoteLines& lines, const CurrencyConventions& record,
+                                     const std::vector<const QuoteLines*>& detail = {});
 
 // How the update job writes into one quote: the notation of its amounts and
 // how its columns count.
@@ -47,8 +55,9 @@ struct QuoteForm {
 // amount: a quote whose amounts can be read at all.
 bool showsReadableAmounts(const TXT_Config& quote);
 
-// The form of `quote`: the notation learnt from its overall summary (with
-// `record` where the amounts leave it open), whole amounts grouped by "."
+// The form of `quote`: the notation learnt from its overall summary and
+// the prices of its systems' lines (with `record` where the amounts leave
+// it open), whole amounts grouped by "."
 // for a country containing "SE", and the column count of all its lines.
 // Fails with the ambiguous-notation text when the notation stays open.
 Result<QuoteForm> quoteFormOf(const TXT_Config& quote, const CurrencyConventions& record);

@@ -105,13 +105,14 @@ TEST(QuoteNotation, AmbiguousOrUnreadable) {
         {"Quote", "Purchase  JPY 850", "Purchase  JPY 3,400", "Purchase  JPY 5,000"}, {"'", ""});
     EXPECT_EQ(open.status.text(), "Ambiguous amount notation in the text quote at line 3: '3,400'");
 
-    // Whole amounts without any mark are amounts; a quote whose amount lines
-    // show none is not readable.
+    // Whole amounts without any mark are amounts (the price at the end of
+    // the other line gives their decimals); a quote whose amount lines show
+    // none is not readable.
     const Result<LearntNotation> whole =
         learnNotation({"Net Charges", "Purchase  3060", "Total  1.234,56"}, {});
     EXPECT_TRUE(whole.ok());
     EXPECT_TRUE(whole.value.found);
-    EXPECT_EQ(whole.value.notation.decimal, "");
+    EXPECT_EQ(whole.value.notation.decimal, ",");
     const Result<LearntNotation> none =
         learnNotation({"Net Charges", "Purchase  Services", "Total  1.234,56"}, {});
     EXPECT_TRUE(none.ok());
@@ -153,6 +154,108 @@ TEST(QuoteNotation, AmbiguousOrUnreadable) {
         learnNotation({"Purchase  1.234,50", "Purchase  6.481,125"}, {});
     EXPECT_EQ(decimals.status.text(),
               "Ambiguous amount notation in the text quote at line 2: '6.481,125'");
+}
+
+TEST(QuoteNotation, PricesOnDetailLinesTellWhatAgrees) {
+    struct Case {
+        std::string name;
+        Lines detail;
+        std::string decimal;
+        std::string thousand;
+        unsigned decimals;
+    };
+    // The summary alone leaves "," open: both its amounts read either way.
+    const Lines summary = {"Net Charges",
+                           "Purchase  Total   \xC2\xA5"
+                           "6,483",
+                           "Purchase  Order   \xC2\xA5"
+                           "5,250"};
+    const Case cases[] = {
+        {"a long grouped price settles the groups",
+         {"0100     Installation        \xC2\xA5"
+          "1,234,567"},
+         "",
+         ",",
+         2},
+        {"a price with decimals settles them",
+         {"0100     Installation        \xC2\xA5"
+          "12.50"},
+         ".",
+         ",",
+         2},
+        {"a price of no currency tells as well",
+         {"0100     Installation        1,250,000"},
+         "",
+         ",",
+         2},
+        {"the first that fits tells; one that then disagrees is passed over",
+         {"0100     Installation        \xC2\xA5"
+          "1,234,567",
+          "0200  Setup   \xC2\xA5"
+          "12,50"},
+         "",
+         ",",
+         2},
+    };
+    for (const Case& c : cases) {
+        const Result<LearntNotation> got = learnNotation(summary, {}, {&c.detail});
+        ASSERT_TRUE(got.ok()) << c.name << ": " << got.status.text();
+        EXPECT_EQ(got.value.notation.decimal, c.decimal) << c.name;
+        EXPECT_EQ(got.value.notation.thousand, c.thousand) << c.name;
+        EXPECT_EQ(got.value.notation.decimals, c.decimals) << c.name;
+    }
+
+    // Dates, codes, quantities, percentages, other currencies and prices
+    // that disagree tell nothing: the summary stays open, and the refusal
+    // names its own line.
+    const Lines noise = {"Quote:  2026-0042      Valid until: 31.01.2027",
+                         "Delivered by   2027-01-31",
+                         "4711     K2B    Warehouse control server     4711-K2B",
+                         "         1001   Memory extension 64 GB           1.000",
+                         "         1002   Rack units                        12",
+                         "Discount rate                               12.50 %",
+                         "Freight                                     12.50 USD",
+                         "Part                                        A12.50B",
+                         std::string("Installation   \xC2\xA5") + "1,234.5",
+                         "Installation   12.50 then 3 days"};
+    const Result<LearntNotation> open = learnNotation(summary, {}, {&noise});
+    EXPECT_EQ(open.status.text(), "Ambiguous amount notation in the text quote at line 2: '6,483'");
+
+    // A summary that shows its decimals keeps them against a detail line's;
+    // one that shows none takes them from a price in its own notation.
+    const Lines shows = {"Net Charges", "Purchase  Total   1.234,50 EUR"};
+    const Lines threeDecimals = {"Setup              1.234,500 EUR", "Setup   9,125.50 EUR"};
+    const Result<LearntNotation> kept = learnNotation(shows, {}, {&threeDecimals});
+    ASSERT_TRUE(kept.ok()) << kept.status.text();
+    EXPECT_EQ(kept.value.notation.decimals, 2u);
+    EXPECT_EQ(kept.value.notation.decimal, ",");
+    const Lines whole = {"Net Charges", "Purchase  Total   3060 EUR"};
+    const Lines priced = {"Valid until 31.01.2027", "Setup              1.250,50 EUR"};
+    const Result<LearntNotation> fromDetail = learnNotation(whole, {}, {&priced});
+    ASSERT_TRUE(fromDetail.ok()) << fromDetail.status.text();
+    EXPECT_EQ(fromDetail.value.notation.decimal, ",");
+    EXPECT_EQ(fromDetail.value.notation.thousand, ".");
+    EXPECT_EQ(learnNotation(whole, {}).value.notation.decimal, "");
+
+    // A price that would leave the summary's amount open to a second reading
+    // is passed over: 2.625 stays the record's three decimals.
+    const Lines record = {"Net Charges", "Purchase  Total   2.625"};
+    const Lines twoDecimals = {"Setup              12.50"};
+    const Result<LearntNotation> byRecord = learnNotation(record, {",", "."}, {&twoDecimals});
+    ASSERT_TRUE(byRecord.ok()) << byRecord.status.text();
+    EXPECT_EQ(byRecord.value.notation.decimal, ".");
+    EXPECT_EQ(byRecord.value.notation.decimals, 3u);
+
+    // The summary's own lines outside its totals sections tell the same way.
+    const Result<LearntNotation> inSummary = learnNotation({"Valid until 31.01.2027",
+                                                            "Freight    \xC2\xA5"
+                                                            "1,234,567",
+                                                            "Net Charges",
+                                                            "Purchase  Total   \xC2\xA5"
+                                                            "6,483"},
+                                                           {});
+    ASSERT_TRUE(inSummary.ok()) << inSummary.status.text();
+    EXPECT_EQ(inSummary.value.notation.thousand, ",");
 }
 
 }  // namespace

@@ -275,6 +275,33 @@ TEST_F(UpdateQuote, NotFoundInTheQuoteItselfGivesNoPriceOverall) {
               std::string::npos);
 }
 
+// A summary whose amounts all read either way ("," before three digits):
+// the priced file's record would take "," as the decimal mark; a price on a
+// detail line of the quote shows it groups, and wins.
+TEST_F(UpdateQuote, APriceOnADetailLineDecidesWhatTheSummaryLeavesOpen) {
+    const std::string yenLine = "Purchase  Total                              JPY 5,250";
+    const std::string priced = pricedFile(
+        {systemLine("Server", "4711", "K2B"), pricedProduct("4711-K2B", "", "125", "0")});
+    std::vector<std::string> quote = quoteOf(yenLine, 1);
+    ASSERT_EQ(run(quote, priced), 1) << error;
+    EXPECT_NE(output.find("\n            Extended HWMA                  JPY 250,000\n"),
+              std::string::npos)
+        << output;
+
+    for (std::string& line : quote) {
+        if (line.find("line before the section") != std::string::npos) {
+            line = "0021     Freight before the section       JPY 1,234,567";
+        }
+    }
+    ASSERT_EQ(run(quote, priced), 1) << error;
+    EXPECT_NE(output.find("\n            Extended HWMA                    JPY   250\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("\n0021     Freight before the section       JPY 1,234,567\n"),
+              std::string::npos)
+        << output;
+}
+
 TEST_F(UpdateQuote, SwedishAmountsAreWholeAndGroupedByPeriods) {
     std::vector<std::string> quote = quoteOf(kEuroLine, 1);
     EXPECT_EQ(run(quote, pricedFile({systemLine("Server", "4711", "K2B"),
