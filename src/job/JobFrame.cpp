@@ -18,7 +18,7 @@ void JobFrame::enter(const std::string& entryLine) {
     clock_.start();
 }
 
-int JobFrame::finish(int result, const std::function<std::string()>& classDump) {
+int JobFrame::finish(int result, const std::function<void(StreamedLogLine&)>& classDump) {
     if (job_.hasError()) {
         result = -1;
         if (texts_.unsuccessful != nullptr) {
@@ -26,10 +26,11 @@ int JobFrame::finish(int result, const std::function<std::string()>& classDump) 
                                   job_.errorText().c_str());
         }
     }
-    if (classDump && logInitialised()) {
-        ROVEZIZI_LOGF(
-            "\n===========Class Dump =============\n%s===========End Dump================\n",
-            classDump().c_str());
+    if (classDump && loggingOn()) {
+        StreamedLogLine line(__FILE__, __LINE__);
+        line.append("\n===========Class Dump =============\n");
+        classDump(line);
+        line.append("===========End Dump================\n");
     }
     ROVEZIZI_LOGF_ELAPSED(clock_.elapsedSeconds(), texts_.returned, result);
     return result;

@@ -34,9 +34,10 @@ public:
 
     // The job's result: -1 when an error is pending (the unsuccessful line
     // logged with it), `result` otherwise. When `classDump` is given and the
-    // log is initialised, its text is logged as the class dump before the
-    // return line.
-    int finish(int result, const std::function<std::string()>& classDump = nullptr);
+    // log is on for the job, the class dump's line is logged before the
+    // return line, `classDump` writing its text into the line as it makes
+    // it; with the log off it is never called.
+    int finish(int result, const std::function<void(StreamedLogLine&)>& classDump = nullptr);
 
 private:
     JobState& job_;

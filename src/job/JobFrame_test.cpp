@@ -41,7 +41,8 @@ TEST_F(JobFrameTest, EndsWithTheResultOrMinusOneAndTheJobsOwnLines) {
         frame.enter("Job(" + quotedName("a.rpt") + "," + quotedName(nullptr) + ") entry.\n");
         if (*c.error != '\0') job.storeError(c.error);
         const int result =
-            c.dump ? frame.finish(3, [] { return std::string("state\n"); }) : frame.finish(3);
+            c.dump ? frame.finish(3, [](StreamedLogLine& line) { line.append("state\n"); })
+                   : frame.finish(3);
         EXPECT_EQ(result, c.expected) << c.what;
         // The lines without their "[file(line)]: " prefixes.
         std::string logged;
@@ -57,6 +58,19 @@ TEST_F(JobFrameTest, EndsWithTheResultOrMinusOneAndTheJobsOwnLines) {
             at = next + 1;
         }
         EXPECT_EQ(logged.substr(0, c.lines.size()), c.lines) << c.what << "\n" << text;
+    }
+}
+
+// Once the log was on in the process, a job that finds it switched off
+// makes no dump.
+TEST_F(JobFrameTest, AJobWithTheLogOffNeverMakesItsDump) {
+    for (const char* logging : {"ON", "OFF"}) {
+        setLoggingSwitch(logging);
+        JobState job;
+        JobFrame frame(job, kWithoutFailureLine);
+        bool dumped = false;
+        EXPECT_EQ(frame.finish(1, [&dumped](StreamedLogLine& /*line*/) { dumped = true; }), 1);
+        EXPECT_EQ(dumped, std::string(logging) == "ON") << logging;
     }
 }
 

@@ -50,6 +50,23 @@ void startLine(const char* sourceFile, int sourceLine) {
     logBuffer += ")]: ";
 }
 
+// Whether the log took a line that ended with `outcome`.
+bool tookLine(AppendOutcome outcome) {
+    switch (outcome) {
+        case AppendOutcome::Appended:
+            return true;
+        case AppendOutcome::Refused:
+            // A link (or anything but the log's own plain file) stands at the
+            // log's name: nothing of this job is written through it, also
+            // after it went away; the next job's switch check starts anew.
+            loggingDisabled = 1;
+            return false;
+        case AppendOutcome::Failed:
+            break;
+    }
+    return false;
+}
+
 }  // namespace
 
 void checkLoggingSwitch() {
@@ -70,29 +87,13 @@ void initLog(const char* name) {
     std::remove(logFileName);
 }
 
-bool logInitialised() {
-    return logInitialisedFlag != 0;
-}
-
 bool loggingOn() {
     return logInitialisedFlag != 0 && loggingDisabled == 0 && logFileName[0] != '\0';
 }
 
 bool logLine(const std::string& text) {
     if (loggingDisabled != 0 || logFileName[0] == '\0') return false;
-    switch (appendToFile(logFileName, text)) {
-        case AppendOutcome::Appended:
-            return true;
-        case AppendOutcome::Refused:
-            // A link (or anything but the log's own plain file) stands at the
-            // log's name: nothing of this job is written through it, also
-            // after it went away; the next job's switch check starts anew.
-            loggingDisabled = 1;
-            return false;
-        case AppendOutcome::Failed:
-            break;
-    }
-    return false;
+    return tookLine(appendToFile(logFileName, text));
 }
 
 const char* sourceBaseName(const char* path) {
@@ -133,6 +134,36 @@ void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds, 
     std::snprintf(elapsed, sizeof elapsed, " Elapsed time: %f secs.\n", seconds);
     logBuffer += elapsed;
     logLine(logBuffer);
+}
+
+StreamedLogLine::StreamedLogLine(const char* sourceFile, int sourceLine) {
+    if (!loggingOn()) return;
+    writing_ = tookLine(file_.open(logFileName));
+    if (writing_) startLine(sourceFile, sourceLine);
+}
+
+StreamedLogLine::~StreamedLogLine() {
+    if (!writing_) return;
+    writeHeld();
+    static_cast<void>(file_.close());  // a line cut by a failed write stays as far as it got
+}
+
+void StreamedLogLine::append(std::string_view piece) {
+    if (!writing_) return;
+    if (logBuffer.size() + piece.size() > kLogBufferSize) {
+        writeHeld();
+        // A piece the buffer cannot hold goes straight to the file.
+        if (piece.size() >= kLogBufferSize) {
+            writing_ = writing_ && file_.append(piece);
+            return;
+        }
+    }
+    logBuffer += piece;
+}
+
+void StreamedLogLine::writeHeld() {
+    writing_ = writing_ && file_.append(logBuffer);
+    logBuffer.clear();
 }
 
 void JobClock::start() {

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/AppendFile.h"
 
 namespace rovezizi {
 
@@ -25,11 +28,9 @@ void checkLoggingSwitch();
 // that name; a failed deletion is ignored.
 void initLog(const char* name);
 
-// True once the log was initialised in this process; never cleared.
-bool logInitialised();
-
 // True while this job's lines reach the log: it was initialised, the switch
-// was on at the last check and no line was refused since.
+// was on at the last check and no line was refused since. The one question
+// a job asks before it does work only the log would show.
 bool loggingOn();
 
 // Appends `text` to the log file exactly as given (never read as a format).
@@ -60,6 +61,34 @@ void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds, 
     __attribute__((format(printf, 4, 5)))
 #endif
     ;
+
+// One composed line written in pieces through one open of the log file, for
+// a line too long to be held whole (the class dump): the location prefix,
+// then every piece in order, at most a buffer of 51,200 bytes held at a time;
+// the line ends when the object goes. The pieces are written exactly as
+// given. A link at the log's name turns the log off as logLine does, and a
+// line whose open or write fails loses its remaining pieces. No other line
+// may be logged while one is open.
+class StreamedLogLine {
+public:
+    // Opens the log and starts the line with "[file(line)]: "; while logging
+    // is off, the line and its pieces are dropped.
+    StreamedLogLine(const char* sourceFile, int sourceLine);
+    StreamedLogLine(const StreamedLogLine&) = delete;
+    StreamedLogLine& operator=(const StreamedLogLine&) = delete;
+    // Writes what is held and closes the log file.
+    ~StreamedLogLine();
+
+    // Appends the next piece of the line.
+    void append(std::string_view piece);
+
+private:
+    // Writes what the buffer holds and empties it.
+    void writeHeld();
+
+    AppendingFile file_;
+    bool writing_ = false;
+};
 
 // Measures a job's processor time from its entry line on.
 class JobClock {

@@ -1,5 +1,6 @@
 #include "log/DiagnosticLog.h"
 
+#include <cstdio>
 #include <string>
 
 #include "TestSupport.h"
@@ -23,7 +24,7 @@ TEST_F(DiagnosticLog, SwitchValuesThatKeepTheLogOff) {
     test::removeLoggingSwitch();
     checkLoggingSwitch();
     EXPECT_FALSE(logLine("x\n"));
-    EXPECT_FALSE(logInitialised());
+    EXPECT_FALSE(loggingOn());
     EXPECT_FALSE(test::fileExists(kLogFileName));
 }
 
@@ -31,7 +32,7 @@ TEST_F(DiagnosticLog, FirstLoggingJobDeletesTheFileLaterOnesAppend) {
     test::writeFile(kLogFileName, "old line\n");
     test::setLoggingSwitch("oN");
     checkLoggingSwitch();
-    EXPECT_TRUE(logInitialised());
+    EXPECT_TRUE(loggingOn());
     EXPECT_TRUE(logLine("first\n"));
     checkLoggingSwitch();
     EXPECT_TRUE(logLine("second\n"));
@@ -64,6 +65,36 @@ TEST_F(DiagnosticLog, KeepsALineLongerThanTheBufferWhole) {
     const std::string longText(120000, 'x');
     logComposed("Job.cpp", 1, "%s|", longText.c_str());
     EXPECT_EQ(readTextFile(kLogFileName), "[Job.cpp(1)]: " + longText + "|");
+}
+
+// The pieces go out as they come, in a buffer's worth at most, into the file
+// opened at the start: moved away meanwhile, it still gets the rest.
+TEST_F(DiagnosticLog, WritesAStreamedLineInPiecesThroughOneOpen) {
+    test::setLoggingSwitch("ON");
+    checkLoggingSwitch();
+    const std::string longPiece(120000, 'x');
+    std::string expected = "[Job.cpp(3)]: first " + longPiece;
+    {
+        StreamedLogLine line("src/Job.cpp", 3);
+        line.append("first ");
+        line.append(longPiece);
+        for (int i = 0; i < 20000; ++i) {
+            line.append("piece ");
+            expected += "piece ";
+        }
+#if !defined(_WIN32)
+        ASSERT_EQ(std::rename(kLogFileName, "moved.log"), 0);
+#endif
+        line.append("end\n");
+    }
+    expected += "end\n";
+#if defined(_WIN32)
+    EXPECT_EQ(readTextFile(kLogFileName), expected);
+#else
+    EXPECT_EQ(readTextFile("moved.log"), expected);
+    EXPECT_FALSE(test::fileExists(kLogFileName));
+#endif
+    EXPECT_TRUE(logLine("next\n"));
 }
 
 TEST(SourceBaseName, CutsAfterTheLastSeparator) {

@@ -13,7 +13,7 @@ namespace rovezizi {
 
 // The features of one product text read for what they add up to and
 // nothing else: each feature's name (a view into the text), quantity,
-// yearly amount and whether it was priced "NF". The items are taken by the
+// yearly amount and whether it was priced "NF", "NA" or "NO". The items are taken by the
 // same rules as a product's kept features (HwmaProduct::parseFeatures), so
 // the totals are the same to the last bit. One object serves product after
 // product: reading a text replaces what the last one gave, and allocates
@@ -30,6 +30,8 @@ public:
 
     // The features priced "NF".
     std::size_t notFoundCount() const;
+    // The features priced "NF", "NA" or "NO" (isPricingException).
+    std::size_t exceptionCount() const;
 
     // One feature as the item rules need it.
     class Feature : public FeatureItem {
@@ -39,10 +41,12 @@ public:
         void setHwma(std::string_view text);
         double hwmaTotal(std::uint32_t years) const;
         bool notFound() const { return notFound_; }
+        bool pricingException() const { return pricingException_; }
 
     private:
         double hwmaValue_ = 0.0;
         bool notFound_ = false;
+        bool pricingException_ = false;
     };
 
     // The feature named exactly `name`, added at quantity 0 when there is

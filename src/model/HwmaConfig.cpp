@@ -87,9 +87,8 @@ bool HwmaConfig::addRecord(const ConfigRecord& record, std::int32_t systemNumber
         system.setDescription(opening.description());
         return true;
     }
-    if (type != TextRecord::kTypeCode || TextRecord::tagViewOf(record) != "EMA") return false;
-    const std::string_view text = TextRecord::contentViewOf(record);
-    if (!hasKey(text, "product")) return false;
+    std::string_view text;
+    if (!productTextOf(record, text)) return false;
     if (detail == ProductDetail::whole) {
         system.addProduct().parseProductText(text);
     } else {
@@ -110,11 +109,18 @@ void HwmaConfig::takeCurrency(std::string_view text) {
     if (findValue(text, "decimal", value)) decimal = value;
 }
 
-void HwmaConfig::appendDump(std::string& dump) const {
+void HwmaConfig::appendDumpLine(std::string& dump) const {
     dump += " Config:  '" + name() + "' currency '" + currency + "' thousand '" + thousand +
             "' decimal '" + decimal + "' hwma total '" + totalText(hwmaTotal(0)) + "' wsu total '" +
             totalText(wsuTotal(0)) + "' the systems : \n";
-    for (const auto& system : systems_) system->appendDump(dump);
+}
+
+bool productTextOf(const ConfigRecord& record, std::string_view& text) {
+    if (record.typeCode() != TextRecord::kTypeCode || TextRecord::tagViewOf(record) != "EMA") {
+        return false;
+    }
+    text = TextRecord::contentViewOf(record);
+    return hasKey(text, "product");
 }
 
 }  // namespace rovezizi

@@ -21,9 +21,15 @@ enum class ProductDetail {
     whole,
     // Only what the product adds to its system's totals, not-found count and
     // maintenance feature (HwmaSystem::addProductSums): all the quote update
-    // needs when no class dump or pricing exception line is logged.
+    // needs; the class dump and the pricing exception lines read the
+    // products again from the file (PricedProductWalk).
     systemSums,
 };
+
+// The product text of `record`, a record inside a system, in `text`: the
+// content of an "EMA" text record that has the key "product". False for any
+// other record.
+bool productTextOf(const ConfigRecord& record, std::string_view& text);
 
 // The priced configuration: its currency conventions and country, copies of
 // the records that come before the first system, and the systems it owns, in
@@ -88,9 +94,8 @@ public:
     bool addRecord(const ConfigRecord& record, std::int32_t systemNumber,
                    ProductDetail detail = ProductDetail::whole);
 
-    // Appends the configuration's line of the class dump and the lines of
-    // its systems.
-    void appendDump(std::string& dump) const;
+    // Appends the configuration's own line of the class dump.
+    void appendDumpLine(std::string& dump) const;
 
 private:
     // Sets the currency fields from the keys that `text` holds.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RecordText.h"
+#include "model/JobDump.h"
 
 namespace rovezizi {
 namespace {
@@ -113,7 +114,7 @@ TEST(HwmaConfigTest, HeadersAreCopiesInOrder) {
 TEST(HwmaConfigTest, DumpOfAnEmptyConfigurationIsOneLine) {
     HwmaConfig config;
     std::string dump = "object line\n";
-    config.appendDump(dump);
+    config.appendDumpLine(dump);
     EXPECT_EQ(dump,
               "object line\n"
               " Config:  '' currency '' thousand '' decimal '' hwma total '0.00' "
@@ -134,9 +135,8 @@ TEST(HwmaConfigTest, DumpShowsEveryLevelInOrderWithComputedTotals) {
         "product=4711-K2B;hidden;S1;H1;L;1;3;R1;W1;100;50^feature=F1;2;10M^");
     config.systemFor(2).setQty(4294967295u);
 
-    std::string dump;
-    config.appendDump(dump);
-    EXPECT_EQ(dump,
+    EXPECT_EQ(jobDumpText(JobState(), config),
+              "Pemx_HWMA: records read '0' error buffer '' the hwma configuration : \n"
               " Config:  '' currency 'EUR' thousand '.' decimal ',' hwma total '680.00' "
               "wsu total '50.00' the systems : \n"
               "  System:  '4711K2B' qty '2' hwma total '680.00' wsu total '50.00' "

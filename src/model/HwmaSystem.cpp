@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/DumpText.h"
+#include "model/PriceAnswers.h"
 
 namespace rovezizi {
 
@@ -14,38 +15,43 @@ HwmaProduct& HwmaSystem::addProduct() {
 
 namespace {
 
-// The price service's answer for a price that was not found.
-constexpr std::string_view kNotFound = "NF";
-
-// The product's own "NF" price and those of its features.
-std::size_t notFoundIn(const HwmaProduct& product) {
-    std::size_t count = product.hwma == kNotFound ? 1 : 0;
+// The product's own price and those of its features that `counts`.
+template <class Counts>
+std::size_t pricesIn(const HwmaProduct& product, Counts counts) {
+    std::size_t count = counts(product.hwma) ? 1 : 0;
     for (const HwmaFeature& feature : product.features()) {
-        if (feature.hwma() == kNotFound) ++count;
+        if (counts(feature.hwma())) ++count;
     }
     return count;
+}
+
+bool isNotFound(std::string_view price) {
+    return price == kNotFound;
 }
 
 }  // namespace
 
 void HwmaSystem::addProductSums(const HwmaProduct& product, const FeatureSums& features) {
     // The same additions, in the same order, as the totals of kept products.
-    addToSums(product.hwmaTotal(features), product.wsuTotal(),
-              (product.hwma == kNotFound ? 1 : 0) + features.notFoundCount(), product.hwmaFeature);
+    const std::size_t ownException = isPricingException(product.hwma) ? 1 : 0;
+    addToSums({product.hwmaTotal(features), product.wsuTotal(),
+               (isNotFound(product.hwma) ? 1 : 0) + features.notFoundCount(),
+               ownException + features.exceptionCount(), 0, product.hwmaFeature});
 }
 
-void HwmaSystem::addToSums(double hwma, double wsu, std::size_t notFound,
-                           const std::string& maintenanceFeature) {
-    sums_.hwma += hwma;
-    sums_.wsu += wsu;
-    sums_.notFound += notFound;
-    if (sums_.maintenanceFeature.empty()) sums_.maintenanceFeature = maintenanceFeature;
+void HwmaSystem::addToSums(const ProductSums& product) {
+    sums_.hwma += product.hwma;
+    sums_.wsu += product.wsu;
+    sums_.notFound += product.notFound;
+    sums_.pricingExceptions += product.pricingExceptions;
+    ++sums_.products;
+    if (sums_.maintenanceFeature.empty()) sums_.maintenanceFeature = product.maintenanceFeature;
 }
 
 void HwmaSystem::foldProducts() {
     for (const HwmaProduct& product : products_) {
-        addToSums(product.hwmaTotal(), product.wsuTotal(), notFoundIn(product),
-                  product.hwmaFeature);
+        addToSums({product.hwmaTotal(), product.wsuTotal(), pricesIn(product, isNotFound),
+                   pricesIn(product, isPricingException), 0, product.hwmaFeature});
     }
     products_.clear();
     products_.shrink_to_fit();
@@ -67,7 +73,13 @@ double HwmaSystem::wsuTotal() const {
 
 std::size_t HwmaSystem::notFoundCount() const {
     std::size_t count = sums_.notFound;
-    for (const HwmaProduct& product : products_) count += notFoundIn(product);
+    for (const HwmaProduct& product : products_) count += pricesIn(product, isNotFound);
+    return count;
+}
+
+std::size_t HwmaSystem::pricingExceptionCount() const {
+    std::size_t count = sums_.pricingExceptions;
+    for (const HwmaProduct& product : products_) count += pricesIn(product, isPricingException);
     return count;
 }
 
@@ -79,7 +91,7 @@ std::string HwmaSystem::maintenanceFeature() const {
     return std::string();
 }
 
-void HwmaSystem::appendDump(std::string& dump) const {
+void HwmaSystem::appendDumpLine(std::string& dump) const {
     dump += "  System:  '";
     dump += name();
     dump += "' qty '";
@@ -89,7 +101,6 @@ void HwmaSystem::appendDump(std::string& dump) const {
     dump += "' wsu total '";
     dump += totalText(wsuTotal());
     dump += "' the products : \n";
-    for (const HwmaProduct& product : products_) product.appendDump(dump);
 }
 
 }  // namespace rovezizi

@@ -20,7 +20,8 @@ namespace rovezizi {
 //
 // A product can also be taken for its sums alone (addProductSums): the
 // system then keeps what the quote update asks of it -- the totals, the
-// not-found count and the maintenance feature -- and not the product. Such
+// not-found count and the maintenance feature -- and the counts of such
+// products and of their pricing exceptions, and not the product. Such
 // products count before the products held, as if they had been added first.
 class HwmaSystem : public HwmaItem {
 public:
@@ -68,13 +69,20 @@ public:
     // features priced "NF".
     std::size_t notFoundCount() const;
 
+    // The products and features priced "NF", "NA" or "NO"
+    // (isPricingException), summed and held.
+    std::size_t pricingExceptionCount() const;
+
+    // The products taken for their sums alone (addProductSums, foldProducts),
+    // in the order they came.
+    std::size_t summedProducts() const { return sums_.products; }
+
     // The service offering (hwmaFeature) of the first product that names
     // one; empty when none does.
     std::string maintenanceFeature() const;
 
-    // Appends the system's line of the class dump and the lines of its
-    // products.
-    void appendDump(std::string& dump) const;
+    // Appends the system's own line of the class dump.
+    void appendDumpLine(std::string& dump) const;
 
 private:
     // What the products taken by addProductSums add up to.
@@ -82,12 +90,13 @@ private:
         double hwma = 0.0;
         double wsu = 0.0;
         std::size_t notFound = 0;
+        std::size_t pricingExceptions = 0;
+        std::size_t products = 0;
         std::string maintenanceFeature;
     };
 
-    // Adds one product's part to sums_.
-    void addToSums(double hwma, double wsu, std::size_t notFound,
-                   const std::string& maintenanceFeature);
+    // Adds one product's part (its own `products` 0) to sums_.
+    void addToSums(const ProductSums& product);
 
     std::vector<HwmaProduct> products_;
     ProductSums sums_;

@@ -120,20 +120,17 @@ TEST(HwmaSystemTest, FoldedProductsKeepTheirSums) {
     EXPECT_EQ(system.maintenanceFeature(), feature);
 }
 
-TEST(HwmaSystemTest, DumpShowsTheSystemLineThenItsProducts) {
+TEST(HwmaSystemTest, DumpLineShowsNameQuantityAndTotals) {
     HwmaSystem system(3);
     system.setName("4711K2B");
     system.setDescription("not shown");
     system.setQty(2);
     addPricedProduct(system, "TM1", 3, 1, "100.5", "50");
     std::string dump;
-    system.appendDump(dump);
+    system.appendDumpLine(dump);
     EXPECT_EQ(dump,
               "  System:  '4711K2B' qty '2' hwma total '201.00' wsu total '50.00' "
-              "the products : \n"
-              "   Product:  'TM1' hwma feature '' hwma hierarchy '' req. hwma '' req. wsu '' "
-              "base hwma '' duration '3' warranty '1' hwma '100.5' wsu '50' "
-              "the features : \n");
+              "the products : \n");
 }
 
 }  // namespace

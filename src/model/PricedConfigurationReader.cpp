@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "job/ReadingStep.h"
-#include "log/DiagnosticLog.h"
 #include "model/PricedCopyTee.h"
 #include "model/PricedRecordModel.h"
 #include "records/BlockLineReader.h"
@@ -19,7 +18,6 @@ bool readSystems(JobState& job, HwmaConfig& config, const char* fileName, Produc
     config.clear();
     InputFile input;
     if (!beginReading(job, fileName, input)) return false;
-    if (loggingOn()) detail = ProductDetail::whole;
     // A priced copy that this job has just written: its model was built as
     // it was written.
     PricedCopyTee* const tee = PricedCopyTee::of(job);

@@ -14,10 +14,7 @@ namespace rovezizi {
 // read without an error; a failure leaves its text in `job`.
 //
 // With `detail` systemSums the products give their systems only their sums
-// (see ProductDetail) -- unless the log is on for the job once the reading
-// has read its switch again: the class dump and the pricing exception lines
-// written at the end of the update show every product, so then the products
-// are kept whole.
+// (see ProductDetail), whether the log is on or not.
 bool readPricedConfiguration(JobState& job, HwmaConfig& config, const char* fileName,
                              ProductDetail detail = ProductDetail::whole);
 

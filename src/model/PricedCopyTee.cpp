@@ -1,6 +1,5 @@
 #include "model/PricedCopyTee.h"
 
-#include "log/DiagnosticLog.h"
 #include "records/HeaderRecord.h"
 
 namespace rovezizi {
@@ -24,8 +23,7 @@ void PricedCopyTee::takeLine(std::string_view line) {
             usable_ = false;
             return;
         }
-        detail_ = loggingOn() ? ProductDetail::whole : ProductDetail::systemSums;
-        builder_.emplace(model_, detail_);
+        builder_.emplace(model_, ProductDetail::systemSums);
     }
     ++records_;
     builder_->add(record_);
@@ -33,7 +31,7 @@ void PricedCopyTee::takeLine(std::string_view line) {
 
 bool PricedCopyTee::handOver(const char* fileName, ProductDetail detail, HwmaConfig& config,
                              std::int32_t& records) {
-    if (!usable_ || !builder_ || detail != detail_ || fileName == nullptr ||
+    if (!usable_ || !builder_ || detail != ProductDetail::systemSums || fileName == nullptr ||
         fileName_ != fileName) {
         return false;
     }

@@ -17,8 +17,8 @@ namespace rovezizi {
 // it as it writes them, so that the quote update that follows takes the
 // model instead of reading the copy back. Each record is split at its line
 // feeds and taken as the reading takes each line it reads back, with the
-// detail the update reads the copy with (see readPricedConfiguration),
-// decided by the logging switch as the add job found it.
+// detail the update reads the copy with: the systems' sums
+// (ProductDetail::systemSums).
 class PricedCopyTee : public RecordTee {
 public:
     // A tee for the copy named `fileName`, as the update will name it.
@@ -32,8 +32,8 @@ public:
     // has written it whole: moves the model into `config` and gives the
     // number of records the reading counts. False, and nothing moved, when
     // the tee holds no model of that file with that detail (another name,
-    // the log switched meanwhile, a first record that is no header, handed
-    // over already); the file is read then.
+    // another detail, a first record that is no header, handed over
+    // already); the file is read then.
     bool handOver(const char* fileName, ProductDetail detail, HwmaConfig& config,
                   std::int32_t& records);
 
@@ -46,7 +46,6 @@ private:
     std::string fileName_;
     HwmaConfig model_;
     std::optional<PricedRecordModel> builder_;
-    ProductDetail detail_ = ProductDetail::whole;
     ConfigRecord record_;
     std::int32_t records_ = 0;
     bool usable_ = true;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ConfigFixture.h"
 #include "TestSupport.h"
+#include "model/JobDump.h"
 #include "model/PricedConfigurationReader.h"
 
 namespace rovezizi {
@@ -45,52 +47,43 @@ Reading readCopy(PricedCopyTee* tee) {
     Reading reading;
     reading.read = readPricedConfiguration(job, config, kCopy, ProductDetail::systemSums);
     reading.records = job.recsIn;
-    config.appendDump(reading.dump);
+    writeJobDump(job, config, kCopy, [&reading](std::string_view piece) { reading.dump += piece; });
     reading.total = config.hwmaTotal(1) + config.wsuTotal(1) + config.hwmaTotal(2);
     return reading;
 }
 
 class PricedCopyTeeTest : public test::TempFolderTest {
 protected:
-    void TearDown() override {
-        test::removeLoggingSwitch();
-        TempFolderTest::TearDown();
-    }
-
-    // The tee fed the lines as the add job writes them, the log switch as
-    // the add job found it; the copy written with the same lines.
+    // The tee fed the lines as the add job writes them; the copy written
+    // with the same lines.
     static void writeCopy(PricedCopyTee& tee, const std::vector<std::string>& lines) {
-        JobState job;
-        job.reset();
         for (const std::string& line : lines) tee.take(line);
         test::writeFile(kCopy, test::fileOf(lines));
     }
 };
 
-// The model handed over is the one reading the copy back gives, with the
-// log off (products as sums) and on (products whole), and a record holding
-// a line feed is two records as it is read back.
+// The model handed over is the one reading the copy back gives, its dump
+// the same, and a record holding a line feed is two records as it is read
+// back.
 TEST_F(PricedCopyTeeTest, HandsOverWhatReadingTheCopyBackGives) {
     std::vector<std::string> split = pricedLines();
     split[2] += "\n" + test::textLine("EMA", "note");
     for (const auto& lines : {pricedLines(), split}) {
-        for (const char* logging : {"OFF", "ON"}) {
-            test::setLoggingSwitch(logging);
-            PricedCopyTee tee(kCopy);
-            writeCopy(tee, lines);
-            const Reading readBack = readCopy(nullptr);
-            const Reading handed = readCopy(&tee);
-            ASSERT_TRUE(readBack.read) << logging;
-            EXPECT_TRUE(handed.read) << logging;
-            EXPECT_EQ(handed.records, readBack.records) << logging;
-            EXPECT_EQ(handed.dump, readBack.dump) << logging;
-            EXPECT_EQ(handed.total, readBack.total) << logging;
-            EXPECT_GT(readBack.total, 0.0);
-            // Handed over once: the next reading reads the file.
-            std::int32_t records = 0;
-            HwmaConfig config;
-            EXPECT_FALSE(tee.handOver(kCopy, ProductDetail::whole, config, records));
-        }
+        PricedCopyTee tee(kCopy);
+        writeCopy(tee, lines);
+        const Reading readBack = readCopy(nullptr);
+        const Reading handed = readCopy(&tee);
+        ASSERT_TRUE(readBack.read);
+        EXPECT_TRUE(handed.read);
+        EXPECT_EQ(handed.records, readBack.records);
+        EXPECT_EQ(handed.dump, readBack.dump);
+        EXPECT_NE(handed.dump.find("Feature:  'F2'"), std::string::npos) << handed.dump;
+        EXPECT_EQ(handed.total, readBack.total);
+        EXPECT_GT(readBack.total, 0.0);
+        // Handed over once: the next reading reads the file.
+        std::int32_t records = 0;
+        HwmaConfig config;
+        EXPECT_FALSE(tee.handOver(kCopy, ProductDetail::systemSums, config, records));
     }
 }
 
@@ -104,7 +97,7 @@ TEST_F(PricedCopyTeeTest, HandsNothingOverForAnotherFileOrDetailOrWithoutAHeader
         ProductDetail detail;
     } cases[] = {
         {"another file", pricedLines(), "other.rpt", ProductDetail::systemSums},
-        {"the log switched on since the add job", pricedLines(), kCopy, ProductDetail::whole},
+        {"another detail", pricedLines(), kCopy, ProductDetail::whole},
         {"no header first", headless, kCopy, ProductDetail::systemSums},
     };
     for (const auto& c : cases) {

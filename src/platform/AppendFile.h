@@ -1,7 +1,9 @@
 #ifndef ROVEZIZI_PLATFORM_APPENDFILE_H
 #define ROVEZIZI_PLATFORM_APPENDFILE_H
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rovezizi {
 
@@ -12,17 +14,46 @@ enum class AppendOutcome {
     Refused,   // the name is a link or no plain file: nothing was written
 };
 
-// Appends `text` at the end of the file `name`, creating it when it is
-// missing (with the mode new files get by default), and closes it again, so
-// that another process may read the file between two appends. Line feeds are
-// written as the platform's line ends (a carriage return and a line feed on
-// Windows), as a file opened in text mode would have them.
+// A file opened once for appending and written in pieces, each at the end of
+// the file, until it is closed. Line feeds are written as the platform's line
+// ends (a carriage return and a line feed on Windows), as a file opened in
+// text mode would have them.
 //
 // It never writes through a link: a symbolic link at the name (dangling or
 // not) is not followed and nothing is created at its target, and a file with
 // more than one link, a folder, a FIFO or a device is not written (opening it
-// never blocks); all of these give Refused.
-AppendOutcome appendToFile(const std::string& name, const std::string& text);
+// never blocks); all of these are refused.
+class AppendingFile {
+public:
+    AppendingFile() = default;
+    AppendingFile(const AppendingFile&) = delete;
+    AppendingFile& operator=(const AppendingFile&) = delete;
+    // Closes the file when it is still open.
+    ~AppendingFile();
+
+    // Opens `name` for appending, creating it when it is missing (with the
+    // mode new files get by default). Appended when the file is open and
+    // nothing is written yet; Refused for a link or anything but a plain
+    // file of its own, Failed when it cannot be opened; then nothing is open.
+    AppendOutcome open(const std::string& name);
+
+    // Appends `text` at the end of the open file. False when no file is open
+    // or the text could not be written whole.
+    bool append(std::string_view text);
+
+    // Closes the file. False when a write since open() failed or the close
+    // did; true for a file that was never opened.
+    bool close();
+
+private:
+    std::intptr_t handle_ = -1;
+    bool failed_ = false;
+};
+
+// Appends `text` at the end of the file `name` through one AppendingFile and
+// closes it again, so that another process may read the file between two
+// appends.
+AppendOutcome appendToFile(const std::string& name, std::string_view text);
 
 }  // namespace rovezizi
 

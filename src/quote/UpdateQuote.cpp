@@ -3,13 +3,17 @@
 #include "quote/UpdateQuote.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "job/ErrorTexts.h"
 #include "job/JobFrame.h"
 #include "job/JobOutput.h"
 #include "log/DiagnosticLog.h"
 #include "model/JobDump.h"
+#include "model/PriceAnswers.h"
 #include "model/PricedConfigurationReader.h"
+#include "model/PricedProductWalk.h"
 #include "quote/PricePlacement.h"
 #include "quote/QuoteNotation.h"
 #include "quote/TXT_Config.h"
@@ -23,20 +27,45 @@ constexpr JobLogTexts kUpdateTexts = {
     "Pemx_HWMA::updateWithHWMA_Prices2() return '%d'.",
 };
 
-// Logs every product and feature priced with `code`.
-void logPricingExceptions(const HwmaConfig& config, const std::string& code, const char* meaning) {
-    const auto logOne = [meaning](const std::string& name) {
-        const bool isFeature = name.find('-') != name.rfind('-');
-        ROVEZIZI_LOGF("Pricing Exception : Encountered a HWMA price of '%s' for %s '%s'!\n",
-                      meaning, isFeature ? "feature" : "product", name.c_str());
-    };
-    for (const auto& system : config.systems()) {
-        for (const auto& product : system->products()) {
-            if (product.hwma == code) logOne(product.name());
-            for (const auto& feature : product.features()) {
-                if (feature.hwma() == code) logOne((product.name() + "-").append(feature.name()));
+// Logs every product and feature priced `code` as the walk meets them.
+class PricingExceptionLines : public ProductVisitor {
+public:
+    PricingExceptionLines(std::string_view code, const char* meaning)
+        : code_(code), meaning_(meaning) {}
+
+    void system(const HwmaSystem& /*system*/) override {}
+
+    void product(const HwmaProduct& product) override {
+        if (product.hwma == code_) logOne("product", product.name());
+        for (const auto& feature : product.features()) {
+            if (feature.hwma() == code_) {
+                logOne("feature", (product.name() + "-").append(feature.name()));
             }
         }
+    }
+
+private:
+    void logOne(const char* what, const std::string& name) const {
+        ROVEZIZI_LOGF("Pricing Exception : Encountered a HWMA price of '%s' for %s '%s'!\n",
+                      meaning_, what, name.c_str());
+    }
+
+    std::string_view code_;
+    const char* meaning_;
+};
+
+// Logs the products and features of the priced file priced "NF", then those
+// priced "NA", then "NO"; the file is read again only when the systems'
+// counts show such a price.
+void logPricingExceptions(const HwmaConfig& config, const char* pricedFileName) {
+    std::size_t exceptions = 0;
+    for (const auto& system : config.systems()) exceptions += system->pricingExceptionCount();
+    if (exceptions == 0) return;
+    const std::pair<std::string_view, const char*> answers[] = {
+        {kNotFound, "Not Found"}, {kNotAvailable, "Not Available"}, {kNotOffered, "Not Offered"}};
+    for (const auto& [code, meaning] : answers) {
+        PricingExceptionLines lines(code, meaning);
+        walkProducts(config, pricedFileName, lines);
     }
 }
 
@@ -112,15 +141,15 @@ int updateQuote(JobState& job, HwmaConfig& config, const char* textQuoteName,
             job.setError(errors::kNoPricesInQuote);
         }
     }
-    if (logInitialised()) {
-        logPricingExceptions(config, "NF", "Not Found");
-        logPricingExceptions(config, "NA", "Not Available");
-        logPricingExceptions(config, "NO", "Not Offered");
-    }
+    if (loggingOn()) logPricingExceptions(config, pricedFileName);
     writeUpdatedQuote(job, output, quote, done);
     job.finishOutput(output);
 
-    return frame.finish(done.updatedSystems, [&job, &config] { return jobDumpText(job, config); });
+    return frame.finish(done.updatedSystems,
+                        [&job, &config, pricedFileName](StreamedLogLine& line) {
+                            writeJobDump(job, config, pricedFileName,
+                                         [&line](std::string_view piece) { line.append(piece); });
+                        });
 }
 
 }  // namespace rovezizi

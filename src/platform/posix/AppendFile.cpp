@@ -10,7 +10,7 @@
 namespace rovezizi {
 namespace {
 
-bool writeAll(int file, const std::string& text) {
+bool writeAll(int file, std::string_view text) {
     const char* next = text.data();
     std::size_t left = text.size();
     while (left > 0) {
@@ -25,7 +25,13 @@ bool writeAll(int file, const std::string& text) {
 
 }  // namespace
 
-AppendOutcome appendToFile(const std::string& name, const std::string& text) {
+AppendingFile::~AppendingFile() {
+    static_cast<void>(close());  // a destructor has no one to tell
+}
+
+AppendOutcome AppendingFile::open(const std::string& name) {
+    static_cast<void>(close());  // a file still open from before is done with
+    failed_ = false;
     // O_NOFOLLOW refuses a symbolic link as the last component (ELOOP);
     // O_NONBLOCK keeps a FIFO without a reader from holding the job.
     const int file = ::open(
@@ -40,10 +46,26 @@ AppendOutcome appendToFile(const std::string& name, const std::string& text) {
     if (::fstat(file, &status) != 0) {
         outcome = AppendOutcome::Failed;
     } else if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
-        outcome = writeAll(file, text) ? AppendOutcome::Appended : AppendOutcome::Failed;
+        handle_ = file;
+        return AppendOutcome::Appended;
     }
-    if (::close(file) != 0 && outcome == AppendOutcome::Appended) outcome = AppendOutcome::Failed;
+    ::close(file);
     return outcome;
+}
+
+bool AppendingFile::append(std::string_view text) {
+    // After a failed piece nothing more is written: the rest would not
+    // follow what came before it.
+    if (handle_ < 0 || failed_) return false;
+    failed_ = !writeAll(static_cast<int>(handle_), text);
+    return !failed_;
+}
+
+bool AppendingFile::close() {
+    if (handle_ < 0) return true;
+    const bool closed = ::close(static_cast<int>(handle_)) == 0;
+    handle_ = -1;
+    return closed && !failed_;
 }
 
 }  // namespace rovezizi

@@ -7,7 +7,7 @@
 namespace rovezizi {
 namespace {
 
-std::string withWindowsLineEnds(const std::string& text) {
+std::string withWindowsLineEnds(std::string_view text) {
     std::string converted;
     converted.reserve(text.size() + text.size() / 32);
     for (char c : text) {
@@ -30,9 +30,19 @@ bool writeAll(HANDLE file, const std::string& text) {
     return true;
 }
 
+HANDLE handleOf(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
 }  // namespace
 
-AppendOutcome appendToFile(const std::string& name, const std::string& text) {
+AppendingFile::~AppendingFile() {
+    static_cast<void>(close());  // a destructor has no one to tell
+}
+
+AppendOutcome AppendingFile::open(const std::string& name) {
+    static_cast<void>(close());  // a file still open from before is done with
+    failed_ = false;
     // FILE_APPEND_DATA without FILE_WRITE_DATA: every write goes to the end.
     // FILE_FLAG_OPEN_REPARSE_POINT opens a symbolic link or junction itself,
     // never its target, so that it can be refused below.
@@ -48,12 +58,26 @@ AppendOutcome appendToFile(const std::string& name, const std::string& text) {
                (information.dwFileAttributes &
                 (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) == 0 &&
                information.nNumberOfLinks == 1) {
-        outcome = writeAll(file, withWindowsLineEnds(text)) ? AppendOutcome::Appended
-                                                            : AppendOutcome::Failed;
+        handle_ = reinterpret_cast<std::intptr_t>(file);
+        return AppendOutcome::Appended;
     }
-    if ((CloseHandle(file) == 0) && outcome == AppendOutcome::Appended)
-        outcome = AppendOutcome::Failed;
+    CloseHandle(file);
     return outcome;
+}
+
+bool AppendingFile::append(std::string_view text) {
+    // After a failed piece nothing more is written: the rest would not
+    // follow what came before it.
+    if (handle_ == -1 || failed_) return false;
+    failed_ = !writeAll(handleOf(handle_), withWindowsLineEnds(text));
+    return !failed_;
+}
+
+bool AppendingFile::close() {
+    if (handle_ == -1) return true;
+    const bool closed = CloseHandle(handleOf(handle_)) != 0;
+    handle_ = -1;
+    return closed && !failed_;
 }
 
 }  // namespace rovezizi

@@ -32,7 +32,7 @@ TEST_F(PlantedLogLink, IsNeverWrittenThroughAndTurnsTheLogOffForThatJob) {
     for (const auto& c : cases) {
         Pemx_HWMA first;
         EXPECT_EQ(first.containsHWMA_Data("order.rpt"), 0);
-        ASSERT_TRUE(logInitialised());
+        ASSERT_TRUE(loggingOn());
 
         fs::remove(kLogFileName);
         if (!c.dangling) test::writeFile("outside/target.log", "kept\n");
@@ -58,6 +58,19 @@ TEST_F(PlantedLogLink, IsNeverWrittenThroughAndTurnsTheLogOffForThatJob) {
         EXPECT_NE(log().find("containsHWMA_Data('order.rpt') entry."), std::string::npos) << c.what;
         EXPECT_EQ(log().find("after the link went"), std::string::npos) << c.what;
     }
+}
+
+TEST_F(PlantedLogLink, TakesNoPieceOfAStreamedLine) {
+    checkLoggingSwitch();
+    fs::create_directory("outside");
+    test::writeFile("outside/target.log", "kept\n");
+    fs::create_symlink("outside/target.log", kLogFileName);
+    {
+        StreamedLogLine line(__FILE__, __LINE__);
+        line.append(test::longText(100000, 'x'));
+    }
+    EXPECT_EQ(test::readFile("outside/target.log"), "kept\n");
+    EXPECT_FALSE(loggingOn());
 }
 
 }  // namespace
