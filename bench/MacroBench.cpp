@@ -39,6 +39,8 @@ const char* const kUsage =
 const char* const kHostCheck = "rovezizi check";
 // The host program's price report of a priced order, as JSON.
 const char* const kReportJson = "rovezizi report json";
+// The quote update with the log on, against the same update with it off.
+const char* const kLoggedUpdate = "update, log on";
 
 // The order shapes of the quote jobs: priced products a system, features a
 // machine, and the numbers of systems measured.
@@ -421,12 +423,46 @@ private:
                 {baseline(), "read", priced, "copy", quote, folder + "/copied.txt"}, environment)) {
             return false;
         }
+        if (std::string(shape.name) == kMemoryShape &&
+            !loggedUpdateRun(folder, quote, priced, size, environment)) {
+            return false;
+        }
         quoteRuns_.push_back({shape.name, systems, size, fileMiB(quote), fileMiB(priced)});
         for (const char* output : {"/updated.txt", "/copied.txt", "/copied.rpt$$$",
                                    "/config.rpt$$$", "/reference.txt", "/report.json"}) {
             std::remove((folder + output).c_str());
         }
         return true;
+    }
+
+    // The update with the log on, its log written in the order's folder,
+    // taking turns with the same update with the log off; the log goes
+    // afterwards.
+    bool loggedUpdateRun(const std::string& folder, const std::string& quote,
+                         const std::string& priced, const std::string& size,
+                         const std::vector<std::string>& environment) {
+        const std::string registry = settings_.work + "/log-on.reg";
+        std::ofstream(registry) << "REGEDIT4\n\n"
+                                   "[HKEY_CURRENT_USER\\Software\\Tolvane\\Ostrel\\Primset\\"
+                                   "VARNOK]\n\"LOGGING\"=\"ON\"\n";
+        const std::vector<std::string> update = {absolute(host()), "update", absolute(quote),
+                                                 absolute(priced),
+                                                 absolute(folder) + "/updated.txt"};
+        std::vector<std::string> logged = {"/usr/bin/env", "-C", folder,
+                                           "ROVEZIZI_REGISTRY=" + absolute(registry)};
+        logged.insert(logged.end(), update.begin(), update.end());
+        const bool measured = measure(kLoggedUpdate, size, logged, update, environment);
+        std::remove((folder + "/rovezizi.log").c_str());
+        return measured;
+    }
+
+    // `path` from the root, for a command run in another folder.
+    static std::string absolute(const std::string& path) {
+        char* const real = realpath(path.c_str(), nullptr);
+        if (real == nullptr) return path;
+        std::string whole = real;
+        std::free(real);
+        return whole;
     }
 
     static double fileMiB(const std::string& name) {
@@ -578,13 +614,22 @@ private:
     }
 
     // The price report at the largest order of the memory shape: at most 1.5
-    // x the update's time, and the update's memory limit.
+    // x the update's time, and the update's memory limit. The update with
+    // the log on there: at most 2 x the time and 1.5 x the memory of the
+    // update with it off.
     void reportVerdicts(std::vector<Verdict>& verdicts) const {
         const QuoteRun* largest = nullptr;
         for (const QuoteRun& run : quoteRuns_) {
             if (run.shape == kMemoryShape) largest = &run;
         }
         if (largest == nullptr) return;
+        const Row* logged = find(kLoggedUpdate, largest->size);
+        const double loggedMemory = static_cast<double>(logged->jobCost.peakKiB) /
+                                    static_cast<double>(logged->baseCost.peakKiB);
+        verdicts.push_back({std::string(kLoggedUpdate) + ", " + largest->size +
+                                ": at most 2 x the time and 1.5 x the memory of the log off",
+                            fixed(logged->ratio(), 2) + " x, " + fixed(loggedMemory, 2) + " x",
+                            logged->ratio() <= 2.0 && loggedMemory <= 1.5});
         const Row* report = find(kReportJson, largest->size);
         const Row* update = find("updateWithHWMA_Prices2", largest->size);
         const double times = report->jobCost.seconds / update->jobCost.seconds;

@@ -5,9 +5,9 @@
 namespace rovezizi {
 namespace {
 
-// The pieces handed on at once: large enough that handing them on costs
-// little, small enough to stay in the processor's cache.
-constexpr std::size_t kPieceSize = std::size_t{32} * 1024;
+// The pieces handed on at once: large enough that the log writes each
+// straight to its file instead of copying it into its own buffer first.
+constexpr std::size_t kPieceSize = std::size_t{64} * 1024;
 
 // Writes the lines of the systems and products as the walk meets them.
 class DumpWriter : public ProductVisitor {
