@@ -443,9 +443,10 @@ TEST_F(UpdateQuote, LogsTheClassDumpAndItsReturnLine) {
               std::string::npos);
 }
 
-// With the log off the job keeps only each system's sums of the priced file;
-// with it on, every product for the class dump. The quote, the result and the
-// error text are the same either way, and a log that is off gets no line.
+// The job keeps only each system's sums of the priced file, the log on or
+// off; with it on, the class dump and the pricing exception lines read the
+// products again. The quote, the result and the error text are the same
+// either way, and a log that is off gets no line.
 TEST_F(UpdateQuote, TheLogDoesNotChangeWhatTheJobWrites) {
     const std::string server = systemLine("Server", "4711", "K2B");
     const std::string storage = systemLine("Storage", "4712", "K2B");
