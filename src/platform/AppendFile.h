@@ -1,7 +1,6 @@
 #ifndef ROVEZIZI_PLATFORM_APPENDFILE_H
 #define ROVEZIZI_PLATFORM_APPENDFILE_H
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -46,7 +45,11 @@ public:
     bool close();
 
 private:
-    std::intptr_t handle_ = -1;
+#if defined(_WIN32)
+    void* handle_ = nullptr;  // the open file's HANDLE
+#else
+    int handle_ = -1;  // the open file's descriptor
+#endif
     bool failed_ = false;
 };
 

@@ -57,13 +57,13 @@ bool AppendingFile::append(std::string_view text) {
     // After a failed piece nothing more is written: the rest would not
     // follow what came before it.
     if (handle_ < 0 || failed_) return false;
-    failed_ = !writeAll(static_cast<int>(handle_), text);
+    failed_ = !writeAll(handle_, text);
     return !failed_;
 }
 
 bool AppendingFile::close() {
     if (handle_ < 0) return true;
-    const bool closed = ::close(static_cast<int>(handle_)) == 0;
+    const bool closed = ::close(handle_) == 0;
     handle_ = -1;
     return closed && !failed_;
 }

@@ -30,10 +30,6 @@ bool writeAll(HANDLE file, const std::string& text) {
     return true;
 }
 
-HANDLE handleOf(std::intptr_t handle) {
-    return reinterpret_cast<HANDLE>(handle);
-}
-
 }  // namespace
 
 AppendingFile::~AppendingFile() {
@@ -58,7 +54,7 @@ AppendOutcome AppendingFile::open(const std::string& name) {
                (information.dwFileAttributes &
                 (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) == 0 &&
                information.nNumberOfLinks == 1) {
-        handle_ = reinterpret_cast<std::intptr_t>(file);
+        handle_ = file;
         return AppendOutcome::Appended;
     }
     CloseHandle(file);
@@ -68,15 +64,15 @@ AppendOutcome AppendingFile::open(const std::string& name) {
 bool AppendingFile::append(std::string_view text) {
     // After a failed piece nothing more is written: the rest would not
     // follow what came before it.
-    if (handle_ == -1 || failed_) return false;
-    failed_ = !writeAll(handleOf(handle_), withWindowsLineEnds(text));
+    if (handle_ == nullptr || failed_) return false;
+    failed_ = !writeAll(handle_, withWindowsLineEnds(text));
     return !failed_;
 }
 
 bool AppendingFile::close() {
-    if (handle_ == -1) return true;
-    const bool closed = CloseHandle(handleOf(handle_)) != 0;
-    handle_ = -1;
+    if (handle_ == nullptr) return true;
+    const bool closed = CloseHandle(handle_) != 0;
+    handle_ = nullptr;
     return closed && !failed_;
 }
 
