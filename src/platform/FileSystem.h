@@ -45,7 +45,7 @@ struct FileStatus {
 };
 
 // An open file of the platform (a descriptor, a handle), open for writing
-// (or, from openForReading, for reading). Move-only; closes the file when
+// (or, from openRegularForReading, for reading). Move-only; closes the file when
 // destroyed. Never reopens a file by name.
 class FileHandle {
 public:
@@ -109,7 +109,6 @@ public:
 private:
     friend Result<FileHandle> createNewFile(const std::string& name);
     friend Result<FileHandle> openExistingForWriting(const std::string& name);
-    friend Result<FileHandle> openForReading(const std::string& name);
     friend int runtimeDescriptorOf(FileHandle&& file);
     friend Result<FileHandle> openRegularForReading(const std::string& name, bool followLinks);
     static constexpr std::intptr_t kClosed = -1;
@@ -137,10 +136,6 @@ Result<FileHandle> createNewFile(const std::string& name);
 // without following a symbolic link at its last name. The open itself never
 // waits (a FIFO without a reader fails at once); writes then block as usual.
 Result<FileHandle> openExistingForWriting(const std::string& name);
-
-// Opens an existing file for reading, without following a symbolic link at
-// its last name.
-Result<FileHandle> openForReading(const std::string& name);
 
 // Opens an existing regular file for reading without waiting (a FIFO or a
 // device never holds the caller), following a symbolic link at its name only

@@ -114,58 +114,6 @@ std::uint32_t getNumber(const char* field, std::size_t width) {
     return value;
 }
 
-void putRight(char* field, const char* text, std::size_t width, char fill) {
-    placeText(field, width, text, width, fill, true);
-}
-
-void putLeft(char* field, const char* text, std::size_t width, char fill) {
-    placeText(field, width, text, width, fill, false);
-}
-
-char* trimText(char* text) {
-    if (text == nullptr || *text == '\0') {
-        return text;
-    }
-    std::size_t first = 0;
-    std::size_t last = 0;
-    trimBounds(text, std::strlen(text), first, last);
-    std::memmove(text, text + first, last - first);
-    text[last - first] = '\0';
-    return text;
-}
-
-char* copyField(char* buffer, std::size_t bufferSize, const ConfigRecord& record,
-                std::size_t column, std::size_t width, bool trim) {
-    if (buffer == nullptr || bufferSize == 0) {
-        return buffer;
-    }
-    const std::size_t count = std::min(bufferSize - 1, width);
-    const Span field = readable(record, column, count);
-    std::fill(std::copy(field.data, field.data + field.size, buffer), buffer + count, '\0');
-    buffer[count] = '\0';
-    return trim ? trimText(buffer) : buffer;
-}
-
-const char* fieldText(const ConfigRecord& record, std::size_t column, std::size_t width,
-                      ConfigRecord& holder) {
-    // Built aside, so that a record can be its own holder.
-    ConfigRecord copy;
-    copy.assignCounted(width, nullptr);
-    const Span field = readable(record, column, width);
-    std::copy(field.data, field.data + field.size, copy.mutableText());
-    trimText(copy.mutableText());
-    holder = std::move(copy);
-    return holder.text();
-}
-
-int getTypeCode(const ConfigRecord& record) {
-    return record.typeCode();
-}
-
-void putTypeCode(ConfigRecord& record, int code) {
-    record.setTypeCode(code);
-}
-
 std::uint32_t numberField(const ConfigRecord& record, std::size_t column, std::size_t width) {
     const Span field = readable(record, column, width);
     return getNumber(field.data, field.size);
@@ -239,14 +187,6 @@ bool setCodeField(ConfigRecord& record, std::size_t column, char code, const cha
     return true;
 }
 
-bool flagField(const ConfigRecord& record, std::size_t column) {
-    return codeField(record, column) == '1';
-}
-
-void setFlagField(ConfigRecord& record, std::size_t column, bool on) {
-    setCharacterField(record, column, on ? '1' : ' ');
-}
-
 int digitField(const ConfigRecord& record, std::size_t column, const char* readMap, int firstValue,
                int otherValue) {
     const char c = codeField(record, column);
@@ -264,10 +204,6 @@ void setDigitField(ConfigRecord& record, std::size_t column, int value, const ch
     }
 }
 
-int enumeratedDigitField(const ConfigRecord& record, std::size_t column) {
-    return digitField(record, column, "12", 1, 0);
-}
-
 void setEnumeratedDigitField(ConfigRecord& record, std::size_t column, int value) {
     setCharacterField(record, column, value == 1 ? '1' : value == 2 ? '2' : ' ');
 }
@@ -283,10 +219,6 @@ void setDateField(ConfigRecord& record, std::size_t column, std::uint32_t yyyymm
     setNumberField(record, column, 4, year, '0');
     setNumberField(record, column + 4, 2, yyyymmdd / 100u % 100u, '0');
     setNumberField(record, column + 6, 2, yyyymmdd % 100u, '0');
-}
-
-std::string tailField(const ConfigRecord& record, std::size_t column) {
-    return textField(record, column, std::string::npos);
 }
 
 void setTailField(ConfigRecord& record, std::size_t column, const std::string& text) {
@@ -344,72 +276,6 @@ bool entryColumn(const ConfigRecord& record, const EntryLayout& layout, std::siz
 std::size_t appendEntry(ConfigRecord& record, const EntryLayout& layout) {
     record.appendFill(layout.entryLength, ' ');
     return entryCount(record, layout);
-}
-
-bool entryText(const ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-               std::size_t offset, std::size_t width, std::string& text) {
-    std::size_t column = 0;
-    if (!entryColumn(record, layout, index, column)) {
-        return false;
-    }
-    text = textField(record, column + offset, width);
-    return true;
-}
-
-bool entryNumber(const ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                 std::size_t offset, std::size_t width, std::uint32_t& value) {
-    std::size_t column = 0;
-    if (!entryColumn(record, layout, index, column)) {
-        return false;
-    }
-    value = numberField(record, column + offset, width);
-    return true;
-}
-
-bool setEntryLeft(ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                  std::size_t offset, std::size_t width, const std::string& text) {
-    std::size_t column = 0;
-    if (!entryColumn(record, layout, index, column)) {
-        return false;
-    }
-    setLeftField(record, column + offset, width, text);
-    return true;
-}
-
-bool setEntryRight(ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                   std::size_t offset, std::size_t width, const std::string& text) {
-    std::size_t column = 0;
-    if (!entryColumn(record, layout, index, column)) {
-        return false;
-    }
-    setRightField(record, column + offset, width, text);
-    return true;
-}
-
-bool setEntryNumber(ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                    std::size_t offset, std::size_t width, std::uint32_t value) {
-    std::size_t column = 0;
-    if (!entryColumn(record, layout, index, column)) {
-        return false;
-    }
-    setNumberField(record, column + offset, width, value);
-    return true;
-}
-
-char entryCharacter(const ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                    std::size_t offset) {
-    std::size_t column = 0;
-    return entryColumn(record, layout, index, column) ? codeField(record, column + offset) : ' ';
-}
-
-bool setEntryCharacter(ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                       std::size_t offset, char c) {
-    std::size_t column = 0;
-    if (!entryColumn(record, layout, index, column)) {
-        return false;
-    }
-    setCharacterField(record, column + offset, c);
-    return true;
 }
 
 }  // namespace rovezizi

@@ -35,40 +35,7 @@ void putNumber(std::uint32_t value, char* field, std::size_t width, char fill);
 // width, wrapping at 32 bits. No sign: anything else reads as 0.
 std::uint32_t getNumber(const char* field, std::size_t width);
 
-// Writes `text` right-justified: fill characters, then the text; a text as
-// long as `width` or longer gives its first `width` characters. A null
-// `text` or field changes nothing; an empty text writes `width` fills.
-void putRight(char* field, const char* text, std::size_t width, char fill);
-
-// Writes `text` left-justified: the text, then fill characters; otherwise
-// as putRight.
-void putLeft(char* field, const char* text, std::size_t width, char fill);
-
-// Removes leading spaces and trailing spaces, line feeds and carriage
-// returns from the zero-terminated `text` in place and gives `text`. Other
-// characters (tabs among them) stay; a null `text` is given back unchanged.
-char* trimText(char* text);
-
 // ---- Record-level codecs ------------------------------------------------
-
-// Copies at most min(bufferSize - 1, width) characters of the field into
-// `buffer`, zero-terminated, and gives `buffer`; with `trim` the copy is then
-// trimmed as trimText does. A buffer size of 0 leaves the buffer untouched.
-char* copyField(char* buffer, std::size_t bufferSize, const ConfigRecord& record,
-                std::size_t column, std::size_t width, bool trim);
-
-// Makes `holder` a record of exactly `width` characters holding the field
-// (zero bytes where the field runs past the end), trims its text in place
-// and gives the holder's text.
-const char* fieldText(const ConfigRecord& record, std::size_t column, std::size_t width,
-                      ConfigRecord& holder);
-
-// The record type of columns 0-1, -1 when absent (see ConfigRecord).
-int getTypeCode(const ConfigRecord& record);
-
-// Writes `code` modulo 100 into columns 0-1 of a record of 2 characters or
-// more.
-void putTypeCode(ConfigRecord& record, int code);
 
 // ---- Accessor families --------------------------------------------------
 
@@ -106,10 +73,6 @@ void setCharacterField(ConfigRecord& record, std::size_t column, char c);
 // `allowed` (never the zero character). Gives true when stored.
 bool setCodeField(ConfigRecord& record, std::size_t column, char code, const char* allowed);
 
-// Flag: true when the character is '1'; true writes '1', false a space.
-bool flagField(const ConfigRecord& record, std::size_t column);
-void setFlagField(ConfigRecord& record, std::size_t column, bool on);
-
 // Digit: the value of the character at `column` in `readMap`, whose first
 // character stands for `firstValue`, the next for firstValue + 1 and so on;
 // any other character gives `otherValue`.
@@ -120,9 +83,8 @@ int digitField(const ConfigRecord& record, std::size_t column, const char* readM
 // `writeMap` holds ten characters ("0123456789" for plain digits).
 void setDigitField(ConfigRecord& record, std::size_t column, int value, const char* writeMap);
 
-// Enumerated digit: '1' reads 1, '2' reads 2, anything else 0; 1 and 2 are
-// written as '1' and '2', anything else as a space.
-int enumeratedDigitField(const ConfigRecord& record, std::size_t column);
+// Enumerated digit: 1 and 2 are written as '1' and '2', anything else as a
+// space.
 void setEnumeratedDigitField(ConfigRecord& record, std::size_t column, int value);
 
 // Date: eight zero-filled digits yyyymmdd. Read as year * 10000 + month * 100
@@ -130,10 +92,6 @@ void setEnumeratedDigitField(ConfigRecord& record, std::size_t column, int value
 // from its last two digits (50-99 give 1950-1999, 00-49 give 2000-2049).
 std::uint32_t dateField(const ConfigRecord& record, std::size_t column);
 void setDateField(ConfigRecord& record, std::size_t column, std::uint32_t yyyymmdd);
-
-// Tail text: the field from `column` to the end of the text, trimmed (empty
-// when the text ends before `column`).
-std::string tailField(const ConfigRecord& record, std::size_t column);
 
 // Sets the tail from `column`: when the tail is shorter than a non-empty
 // `text`, the record first grows by spaces to room for the text and one more
@@ -173,25 +131,6 @@ bool entryColumn(const ConfigRecord& record, const EntryLayout& layout, std::siz
 
 // Appends one blank entry and gives the column where it starts.
 std::size_t appendEntry(ConfigRecord& record, const EntryLayout& layout);
-
-// Field operations inside entry `index`, at `offset` from the entry's start.
-// Each gives false and changes nothing when the entry does not exist.
-bool entryText(const ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-               std::size_t offset, std::size_t width, std::string& text);
-bool entryNumber(const ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                 std::size_t offset, std::size_t width, std::uint32_t& value);
-bool setEntryLeft(ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                  std::size_t offset, std::size_t width, const std::string& text);
-bool setEntryRight(ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                   std::size_t offset, std::size_t width, const std::string& text);
-bool setEntryNumber(ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                    std::size_t offset, std::size_t width, std::uint32_t value);
-// One character of the entry: a blank when the entry does not exist; the
-// setter ignores the zero character.
-char entryCharacter(const ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                    std::size_t offset);
-bool setEntryCharacter(ConfigRecord& record, const EntryLayout& layout, std::size_t index,
-                       std::size_t offset, char c);
 
 }  // namespace rovezizi
 

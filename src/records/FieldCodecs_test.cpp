@@ -66,85 +66,6 @@ TEST(FieldCodecs, GetNumberReadsLeadingDigitsAfterSpaces) {
     EXPECT_EQ(getNumber(nullptr, 3), 0u);
 }
 
-TEST(FieldCodecs, PutLeftAndPutRightJustifyCutAndFill) {
-    const struct {
-        bool right;
-        const char* text;
-        std::size_t width;
-        char fill;
-        const char* expected;  // the first six characters of the buffer
-    } cases[] = {
-        {false, "ABCDEFG", 4, ' ', "ABCD##"}, {false, "AB", 4, ' ', "AB  ##"},
-        {false, "", 3, '.', "...###"},        {false, nullptr, 3, ' ', "######"},
-        {false, "AB", 0, ' ', "######"},      {true, "AB", 4, '0', "00AB##"},
-        {true, "ABCDEFG", 4, ' ', "ABCD##"},  {true, "ABCD", 4, ' ', "ABCD##"},
-        {true, "", 3, ' ', "   ###"},         {true, nullptr, 3, ' ', "######"},
-    };
-    for (const auto& c : cases) {
-        char field[6];
-        std::memset(field, '#', sizeof field);
-        if (c.right) {
-            putRight(field, c.text, c.width, c.fill);
-        } else {
-            putLeft(field, c.text, c.width, c.fill);
-        }
-        EXPECT_EQ(std::string(field, sizeof field), c.expected)
-            << (c.text != nullptr ? c.text : "(null)") << "/" << c.width
-            << (c.right ? " right" : " left");
-    }
-}
-
-TEST(FieldCodecs, TrimTextRemovesOnlyLeadingSpacesAndTrailingLineEnds) {
-    const struct {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {"  1 2 \r\n", "1 2"}, {"\tx ", "\tx"},   {"     ", ""}, {"", ""},
-        {"x\t", "x\t"},        {" \n x", "\n x"}, {"\r\n", ""},  {"abc", "abc"},
-    };
-    for (const auto& c : cases) {
-        char buffer[32];
-        std::strcpy(buffer, c.text);
-        EXPECT_STREQ(trimText(buffer), c.expected) << "'" << c.text << "'";
-    }
-    EXPECT_EQ(trimText(nullptr), nullptr);
-}
-
-TEST(FieldCodecs, CopyFieldBoundsTheCopyByBufferAndField) {
-    const ConfigRecord record = recordOf("00 AB CD  EFGH");
-    char buffer[16];
-    std::memset(buffer, '#', sizeof buffer);
-    EXPECT_STREQ(copyField(buffer, 5, record, 2, 8, false), " AB ");
-    EXPECT_EQ(buffer[5], '#');
-    EXPECT_STREQ(copyField(buffer, sizeof buffer, record, 2, 8, true), "AB CD");
-    EXPECT_STREQ(copyField(buffer, sizeof buffer, record, 2, 8, false), " AB CD  ");
-    EXPECT_STREQ(copyField(buffer, 1, record, 2, 8, true), "");
-
-    buffer[0] = '#';
-    copyField(buffer, 0, record, 2, 8, true);
-    EXPECT_EQ(buffer[0], '#');
-
-    // A field that runs past the end of the text gives the characters present.
-    EXPECT_STREQ(copyField(buffer, sizeof buffer, record, 10, 9, false), "EFGH");
-    EXPECT_STREQ(copyField(buffer, sizeof buffer, record, 40, 9, false), "");
-    const ConfigRecord zeroed = recordOf(std::string("00AB\0CD", 7));
-    EXPECT_STREQ(copyField(buffer, sizeof buffer, zeroed, 2, 5, false), "AB");
-    EXPECT_STREQ(copyField(buffer, sizeof buffer, zeroed, 5, 2, false), "");
-}
-
-TEST(FieldCodecs, FieldTextFillsAHolderOfTheFieldsWidth) {
-    const ConfigRecord record = recordOf("00  DE   x");
-    ConfigRecord holder;
-    EXPECT_STREQ(fieldText(record, 2, 6, holder), "DE");
-    EXPECT_EQ(holder.length(), 6u);
-    EXPECT_STREQ(fieldText(record, 8, 6, holder), "x");
-    EXPECT_EQ(holder.length(), 6u);
-    EXPECT_STREQ(fieldText(record, 30, 3, holder), "");
-
-    ConfigRecord self = recordOf("00 self ");
-    EXPECT_STREQ(fieldText(self, 2, 6, self), "self");
-}
-
 TEST(FieldCodecs, OptionalNumberWritesZeroAsBlank) {
     ConfigRecord record = recordOf("07123xx");
     setOptionalNumberField(record, 2, 3, 0);
@@ -171,14 +92,8 @@ TEST(FieldCodecs, ValidatedCodeStoresOnlyAllowedCharacters) {
     EXPECT_EQ(wholeText(shortRecord), "96");
 }
 
-TEST(FieldCodecs, FlagDigitAndEnumeratedDigitMapBothWays) {
-    ConfigRecord record = recordOf("00....");
-    setFlagField(record, 2, true);
-    setFlagField(record, 3, false);
-    EXPECT_EQ(wholeText(record), "001 ..");
-    EXPECT_TRUE(flagField(record, 2));
-    EXPECT_FALSE(flagField(record, 3));
-
+TEST(FieldCodecs, DigitAndEnumeratedDigitMapBothWays) {
+    ConfigRecord record = recordOf("001 ..");
     setDigitField(record, 4, 4, "0123PU6789");
     setDigitField(record, 5, 0, " 123456789");
     EXPECT_EQ(wholeText(record), "001 P ");
@@ -199,7 +114,7 @@ TEST(FieldCodecs, FlagDigitAndEnumeratedDigitMapBothWays) {
         ConfigRecord digit = recordOf("38#");
         setEnumeratedDigitField(digit, 2, c.value);
         EXPECT_EQ(codeField(digit, 2), c.written) << c.value;
-        EXPECT_EQ(enumeratedDigitField(digit, 2), c.readBack) << c.value;
+        EXPECT_EQ(digitField(digit, 2, "12", 1, 0), c.readBack) << c.value;
     }
 }
 
@@ -242,10 +157,10 @@ TEST(FieldCodecs, TailTextGrowsTheRecordForALongerText) {
         ConfigRecord record = recordOf(c.record);
         setTailField(record, 12, c.text);
         EXPECT_EQ(wholeText(record), c.expected) << c.what;
-        EXPECT_EQ(tailField(record, 12), std::string(c.text)) << c.what;
+        EXPECT_EQ(textField(record, 12, std::string::npos), std::string(c.text)) << c.what;
     }
-    EXPECT_EQ(tailField(recordOf("06xxx"), 12), "");
-    EXPECT_EQ(tailField(recordOf("06xxxxxxxxxx  text \r"), 12), "text");
+    EXPECT_EQ(textField(recordOf("06xxx"), 12, std::string::npos), "");
+    EXPECT_EQ(textField(recordOf("06xxxxxxxxxx  text \r"), 12, std::string::npos), "text");
 }
 
 TEST(FieldCodecs, SecurityClassWritesTheCharacterAndItsName) {
@@ -306,43 +221,21 @@ TEST(FieldCodecs, EntryCountFollowsTheTextUpToItsFirstZeroByte) {
     EXPECT_EQ(entryCountOf(40, EntryLayout{15, 0}), 0u);
 }
 
-TEST(FieldCodecs, EntryOperationsReportMissingEntries) {
+TEST(FieldCodecs, EntryColumnsReportMissingEntries) {
     const EntryLayout layout{4, 6};
     ConfigRecord record = recordOf("08hhAB 012CD 003xx");
-    std::string text = "untouched";
-    std::uint32_t number = 77;
     std::size_t column = 0;
 
     EXPECT_TRUE(entryColumn(record, layout, 1, column));
     EXPECT_EQ(column, 10u);
     EXPECT_FALSE(entryColumn(record, layout, 2, column));
     EXPECT_FALSE(entryColumn(record, layout, static_cast<std::size_t>(-1), column));
-
-    EXPECT_TRUE(entryText(record, layout, 1, 0, 3, text));
-    EXPECT_EQ(text, "CD");
-    EXPECT_TRUE(entryNumber(record, layout, 0, 3, 3, number));
-    EXPECT_EQ(number, 12u);
-    EXPECT_EQ(entryCharacter(record, layout, 1, 1), 'D');
-
-    EXPECT_FALSE(entryText(record, layout, 2, 0, 3, text));
-    EXPECT_FALSE(entryNumber(record, layout, 2, 3, 3, number));
-    EXPECT_EQ(text, "CD");
-    EXPECT_EQ(number, 12u);
-    EXPECT_EQ(entryCharacter(record, layout, 2, 1), ' ');
-
-    EXPECT_FALSE(setEntryLeft(record, layout, 2, 0, 3, "ZZ"));
-    EXPECT_FALSE(setEntryRight(record, layout, 2, 0, 3, "ZZ"));
-    EXPECT_FALSE(setEntryNumber(record, layout, 2, 3, 3, 9));
-    EXPECT_FALSE(setEntryCharacter(record, layout, 2, 0, 'Z'));
-    EXPECT_EQ(wholeText(record), "08hhAB 012CD 003xx");
-
-    EXPECT_TRUE(setEntryRight(record, layout, 0, 0, 3, "Z"));
-    EXPECT_TRUE(setEntryNumber(record, layout, 1, 3, 3, 9));
-    EXPECT_TRUE(setEntryCharacter(record, layout, 1, 0, 'Q'));
-    EXPECT_EQ(wholeText(record), "08hh  Z012QD   9xx");
+    EXPECT_EQ(column, 10u);
 
     EXPECT_EQ(appendEntry(record, layout), 3u) << "the partial entry completes";
-    EXPECT_EQ(wholeText(record), "08hh  Z012QD   9xx      ");
+    EXPECT_EQ(wholeText(record), "08hhAB 012CD 003xx      ");
+    EXPECT_TRUE(entryColumn(record, layout, 2, column));
+    EXPECT_EQ(column, 16u);
 }
 
 TEST(FieldCodecs, GettersReadFieldsPastTheEndAsBlanks) {
@@ -362,10 +255,9 @@ TEST(FieldCodecs, GettersReadFieldsPastTheEndAsBlanks) {
         EXPECT_EQ(codeField(*record, 6), 'A');
         EXPECT_EQ(codeField(*record, 7), ' ');
         EXPECT_EQ(codeField(*record, 12), ' ');
-        EXPECT_FALSE(flagField(*record, 10));
         EXPECT_EQ(dateField(*record, 5), 40000u);
-        EXPECT_EQ(tailField(*record, 5), "4A");
-        EXPECT_EQ(tailField(*record, 8), "");
+        EXPECT_EQ(textField(*record, 5, std::string::npos), "4A");
+        EXPECT_EQ(textField(*record, 8, std::string::npos), "");
     }
 }
 
@@ -384,7 +276,6 @@ TEST(FieldCodecs, SettersWriteOnlyThePartInsideTheRecord) {
         {"past the end", [](ConfigRecord& r) { setLeftField(r, 7, 3, "XYZ"); }, "06....."},
         {"far past the end", [](ConfigRecord& r) { setNumberField(r, 90, 3, 1); }, "06....."},
         {"character", [](ConfigRecord& r) { setCharacterField(r, 7, 'Q'); }, "06....."},
-        {"flag", [](ConfigRecord& r) { setFlagField(r, 7, true); }, "06....."},
         {"digit", [](ConfigRecord& r) { setDigitField(r, 7, 3, "0123456789"); }, "06....."},
         {"date", [](ConfigRecord& r) { setDateField(r, 3, 20240131); }, "06.2024"},
         {"security", [](ConfigRecord& r) { setSecurityClassField(r, 5, true); }, "06...1C"},

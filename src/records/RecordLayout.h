@@ -18,9 +18,9 @@ enum class FieldFamily {
     LeftText,         // textField (trimmed) / setLeftField
     RightText,        // textField (trimmed) / setRightField with the field's fill
     RawText,          // rawTextField (as it stands) / setLeftField
-    Tail,             // tailField (trimmed) / setTailField, to the end
+    Tail,             // textField to the end (trimmed) / setTailField
     RawTail,          // the rest of the record as it stands / setTailField
-    Description,      // tailField / setDescriptionField (fixed, marked)
+    Description,      // textField to the end / setDescriptionField (fixed, marked)
     Code,             // codeField / setCodeField out of `codes`
     Character,        // codeField / setCharacterField
     SecurityClass,    // codeField / setSecurityClassField ('1' or '0')

@@ -44,8 +44,4 @@ std::string TextRecord::tag() const {
 std::string TextRecord::content() const {
     return std::string(contentViewOf(*this));
 }
-std::string_view TextRecord::contentView() const {
-    return contentViewOf(*this);
-}
-
 }  // namespace rovezizi

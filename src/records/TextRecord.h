@@ -27,7 +27,7 @@ public:
     TextRecord(const std::string& text, const std::string& tag);
 
     // The tag and the text of `record` read in place, as tag() and
-    // contentView() read them. For a record of type 06, which the conversion
+    // content() read them. For a record of type 06, which the conversion
     // copies unchanged, they are those of TextRecord(record), without the
     // copy.
     static std::string_view tagViewOf(const ConfigRecord& record);
@@ -39,9 +39,6 @@ public:
     // The text from column 12 to the end of the record, not trimmed; empty
     // when the record ends before column 12.
     std::string content() const;
-    // The same text viewed inside the record: valid while the record is
-    // neither changed nor destroyed.
-    std::string_view contentView() const;
 };
 
 }  // namespace rovezizi

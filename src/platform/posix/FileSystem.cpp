@@ -348,17 +348,6 @@ int runtimeDescriptorOf(FileHandle&& file) {
     return descriptor;
 }
 
-Result<FileHandle> openForReading(const std::string& name) {
-    Result<FileHandle> result;
-    const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
-        result.status = failure("open", name, errno);
-        return result;
-    }
-    result.value = FileHandle(descriptor);
-    return result;
-}
-
 Result<std::string> resolveLinks(const std::string& name) {
     Result<std::string> result;
     result.value = name;

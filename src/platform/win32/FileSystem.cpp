@@ -300,19 +300,6 @@ int runtimeDescriptorOf(FileHandle&& file) {
     return descriptor;
 }
 
-Result<FileHandle> openForReading(const std::string& name) {
-    Result<FileHandle> result;
-    const HANDLE handle =
-        CreateFileW(wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        result.status = failure("CreateFileW", name, GetLastError());
-        return result;
-    }
-    result.value = FileHandle(reinterpret_cast<std::intptr_t>(handle));
-    return result;
-}
-
 // Links are not followed on Windows: the name is the file.
 Result<std::string> resolveLinks(const std::string& name) {
     Result<std::string> result;
