@@ -39,6 +39,7 @@ void compareSums(const std::string& text) {
     summed.addProductSums(fields, features);
     if (!same(kept.hwmaTotal(), summed.hwmaTotal()) || !same(kept.wsuTotal(), summed.wsuTotal()) ||
         kept.notFoundCount() != summed.notFoundCount() ||
+        kept.pricingExceptionCount() != summed.pricingExceptionCount() ||
         kept.maintenanceFeature() != summed.maintenanceFeature()) {
         std::abort();
     }

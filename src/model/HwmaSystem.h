@@ -39,9 +39,11 @@ public:
     HwmaProduct& addProduct();
 
     // Takes `product`, with `features` in place of its own, into the
-    // system's totals, not-found count and maintenance feature, exactly as
-    // if it were added and kept with those features, without keeping it:
-    // products() does not show it, nor does the class dump.
+    // system's totals, not-found and pricing exception counts and
+    // maintenance feature, exactly as if it were added and kept with those
+    // features, and counts it in summedProducts(), without keeping it:
+    // products() does not show it (the class dump reads it again from the
+    // file, PricedProductWalk).
     void addProductSums(const HwmaProduct& product, const FeatureSums& features);
 
     // Gives back the room kept for products not added yet; a product added

@@ -54,8 +54,8 @@ TEST(HwmaSystemTest, TotalsSumEveryProductWhateverTheQuantity) {
 }
 
 // A product taken for its sums counts as if it were kept: the same totals to
-// the last bit, the same not-found count and maintenance feature, before the
-// products held; it is not listed.
+// the last bit, the same not-found and pricing exception counts and
+// maintenance feature, before the products held; it is not listed.
 TEST(HwmaSystemTest, ProductsTakenForTheirSumsCountAsIfKept) {
     // a product of many features, named again past the ones found by walking
     std::string many = "product=TM7-000;;;;;1;3;;;1;1";
@@ -64,7 +64,7 @@ TEST(HwmaSystemTest, ProductsTakenForTheirSumsCountAsIfKept) {
     many += "^feature=G3;2;NF^";
     const std::string texts[] = {
         "product=TM9-000;;;;;1;4;;;0.1;0.7^feature=F1;3;0.1^feature=F2;1;NF^feature=F1;2;9^",
-        "product=4711-K2B;;5309-M14-0021;;;;3;;;10.01M;NA^feature=F3;7;0.3^",
+        "product=4711-K2B;;5309-M14-0021;;;;3;;;10.01M;NA^feature=F3;7;0.3^feature=F6;1;NO^",
         "product=TM8-000;;;;;2;5;;;NF;0.3^",
         "product=TM8-000;;S2;;;0;9;;;1.1A;2.2^feature=F4;1;33.33Y^feature=F5;0;NF^feature=F5;1;2^",
         many,
@@ -85,10 +85,12 @@ TEST(HwmaSystemTest, ProductsTakenForTheirSumsCountAsIfKept) {
             }
         }
         EXPECT_EQ(system.products().size(), std::size(texts) - summed);
+        EXPECT_EQ(system.summedProducts(), summed);
         EXPECT_EQ(system.hwmaTotal(), kept.hwmaTotal()) << summed;
         EXPECT_EQ(system.wsuTotal(), kept.wsuTotal()) << summed;
         EXPECT_EQ(system.notFoundCount(), 2u) << summed;
         EXPECT_EQ(system.notFoundCount(), kept.notFoundCount()) << summed;
+        EXPECT_EQ(system.pricingExceptionCount(), 3u) << summed;
         EXPECT_EQ(system.maintenanceFeature(), "5309-M14-0021") << summed;
     }
     EXPECT_EQ(HwmaSystem(2).maintenanceFeature(), "");
@@ -111,6 +113,8 @@ TEST(HwmaSystemTest, FoldedProductsKeepTheirSums) {
     EXPECT_EQ(system.wsuTotal(), wsu);
     EXPECT_EQ(system.notFoundCount(), notFound);
     EXPECT_EQ(notFound, 2u);
+    EXPECT_EQ(system.pricingExceptionCount(), 2u);
+    EXPECT_EQ(system.summedProducts(), 3u);
     EXPECT_EQ(system.maintenanceFeature(), feature);
     EXPECT_EQ(feature, "5309-M14-0021");
 
