@@ -36,18 +36,19 @@ public:
     void system(const HwmaSystem& /*system*/) override {}
 
     void product(const HwmaProduct& product) override {
-        if (product.hwma == code_) logOne("product", product.name());
+        if (product.hwma == code_) logOne(product.name());
         for (const auto& feature : product.features()) {
-            if (feature.hwma() == code_) {
-                logOne("feature", (product.name() + "-").append(feature.name()));
-            }
+            if (feature.hwma() == code_) logOne((product.name() + "-").append(feature.name()));
         }
     }
 
 private:
-    void logOne(const char* what, const std::string& name) const {
+    // The line names a feature when the name holds more than one "-": a
+    // product's type and model hold one, a feature's name adds the second.
+    void logOne(const std::string& name) const {
+        const bool isFeature = name.find('-') != name.rfind('-');
         ROVEZIZI_LOGF("Pricing Exception : Encountered a HWMA price of '%s' for %s '%s'!\n",
-                      meaning_, what, name.c_str());
+                      meaning_, isFeature ? "feature" : "product", name.c_str());
     }
 
     std::string_view code_;

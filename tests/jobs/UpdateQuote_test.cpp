@@ -259,6 +259,31 @@ TEST_F(UpdateQuote, APriceNotFoundShowsInsteadOfTheTotals) {
         << logged;
 }
 
+// The pricing exception lines come by answer ("NF", then "NA", then "NO"),
+// each in file order, and call a name with more than one "-" a feature's.
+TEST_F(UpdateQuote, PricingExceptionLinesComeByAnswerAndTellAFeatureByItsDashes) {
+    static_cast<void>(run(
+        quoteOf(kEuroLine, 2),
+        pricedFile({systemLine("Server", "4711", "K2B"),
+                    pricedProduct("4711K2B", "", "NO", "20", "feature=F1;2;NF^feature=F2;1;NA^"),
+                    systemLine("Storage", "4712", "K2B"),
+                    pricedProduct("47-12-K2B", "", "NA", "20", "feature=F3;1;NF^")})));
+    const std::string logged = log();
+    const std::string lead = "Pricing Exception : Encountered a HWMA price of ";
+    std::string lines;
+    for (std::size_t at = logged.find(lead); at != std::string::npos;
+         at = logged.find(lead, at + 1)) {
+        const std::size_t begin = at + lead.size();
+        lines += logged.substr(begin, logged.find('\n', begin) + 1 - begin);
+    }
+    EXPECT_EQ(lines,
+              "'Not Found' for product '4711K2B-F1'!\n"
+              "'Not Found' for feature '47-12-K2B-F3'!\n"
+              "'Not Available' for product '4711K2B-F2'!\n"
+              "'Not Available' for feature '47-12-K2B'!\n"
+              "'Not Offered' for product '4711K2B'!\n");
+}
+
 TEST_F(UpdateQuote, NotFoundInTheQuoteItselfGivesNoPriceOverall) {
     std::vector<std::string> quote = quoteOf(kEuroLine, 1);
     quote.back() = "0100     Installation                        Not found";
