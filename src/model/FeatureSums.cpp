@@ -28,7 +28,7 @@ std::size_t FeatureSums::notFoundCount() const {
     return count;
 }
 
-std::size_t FeatureSums::exceptionCount() const {
+std::size_t FeatureSums::pricingExceptionCount() const {
     std::size_t count = 0;
     for (const Feature& feature : features_) count += feature.pricingException() ? 1 : 0;
     return count;

@@ -31,7 +31,7 @@ public:
     // The features priced "NF".
     std::size_t notFoundCount() const;
     // The features priced "NF", "NA" or "NO" (isPricingException).
-    std::size_t exceptionCount() const;
+    std::size_t pricingExceptionCount() const;
 
     // One feature as the item rules need it.
     class Feature : public FeatureItem {

@@ -36,7 +36,7 @@ void HwmaSystem::addProductSums(const HwmaProduct& product, const FeatureSums& f
     const std::size_t ownException = isPricingException(product.hwma) ? 1 : 0;
     addToSums({product.hwmaTotal(features), product.wsuTotal(),
                (isNotFound(product.hwma) ? 1 : 0) + features.notFoundCount(),
-               ownException + features.exceptionCount(), 0, product.hwmaFeature});
+               ownException + features.pricingExceptionCount(), 0, product.hwmaFeature});
 }
 
 void HwmaSystem::addToSums(const ProductSums& product) {
