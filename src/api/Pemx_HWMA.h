@@ -86,7 +86,9 @@ public:
     // error is pending. Part of the published shape.
     bool readTextQuote(TXT_Config& quote, const char* fileName);
 
-    // The readable dump of the object and its model, for the log. Part of
+    // The readable dump of the object and its model, for the log, with the
+    // products the model holds (an update keeps only its systems' sums, and
+    // its own dump reads the products again from its priced file). Part of
     // the published shape.
     std::string dumpText() const;
 
