@@ -141,7 +141,7 @@ struct MarkReading {
 // three digits after a head of at most three, all behind the same mark, and
 // decimals behind a "." or "," that is not the groups' mark. False when they
 // do not read so, or when one "." or "," before three digits may group them
-// or mark decimals alike.
+// or mark decimals alike. `read` holds one run after its head at least.
 bool readMarks(const DigitRuns& read, MarkReading& reading) {
     const std::vector<MarkedRun>& runs = read.runs;
     const AmountMark last = runs.back().mark;

@@ -44,7 +44,7 @@ public:
     void put(std::size_t column, const std::string& text) {
         text_.append(column > used_ + 1 ? column - used_ - 1 : 0, ' ');
         text_ += text;
-        used_ = std::max(used_ + 1, column) - 1 + columnsOf(text, count_);
+        used_ = std::max(used_ + 1, column) - 1 + widthOf(text);
     }
     std::string finish() {
         if (used_ < length_) text_.append(length_ - used_, ' ');
