@@ -52,6 +52,19 @@ void put(std::string& line, std::size_t column, const std::string& text) {
     line.replace(column, text.size(), text);
 }
 
+// A text at a column of a record.
+struct Field {
+    std::size_t column;
+    std::string text;
+};
+
+// A record of `type`, `length` columns long, with `fields` put in order.
+std::string laidOut(const char* type, std::size_t length, std::initializer_list<Field> fields) {
+    std::string line = blankLine(type, length);
+    for (const Field& field : fields) put(line, field.column, field.text);
+    return line;
+}
+
 // `value` right-justified in `width` characters of `fill`.
 std::string number(std::uint64_t value, std::size_t width, char fill = ' ') {
     std::string digits = std::to_string(value);
@@ -100,22 +113,27 @@ std::string entryRecord(const char* type, std::size_t header, std::size_t width,
 
 using FillerKind = std::function<std::string(Random&)>;
 
+// Items of a record of type 78: a word and a quantity each.
+std::string itemRecord(Random& r) {
+    std::string line = laidOut("78", 19, {{2, "11"}, {16, "011"}});
+    const std::size_t entries = r.between(1, 4);
+    for (std::size_t i = 0; i < entries; ++i) {
+        line += leftIn(words(r, 1), 11) + number(r.between(1, 99), 5);
+    }
+    return line;
+}
+
+// Each kind draws its random parts in the order they are written: a braced
+// list is evaluated from left to right.
 const std::vector<FillerKind>& fillerKinds() {
     static const std::vector<FillerKind> kinds = {
         [](Random& r) {
-            std::string line = blankLine("05", 76);
-            put(line, 11, "0");
-            put(line, 12, "P");
-            put(line, 16, leftIn(words(r, 5), 60));
-            return line;
+            return laidOut("05", 76, {{11, "0"}, {12, "P"}, {16, leftIn(words(r, 5), 60)}});
         },
         [](Random& r) { return textLine("EMA", "note=" + words(r, 3) + "^"); },
         [](Random& r) { return textLine("TXT", words(r, 6)); },
         [](Random& r) {
-            std::string line = blankLine("10", 85);
-            put(line, 2, number(r.between(1, 999), 3));
-            put(line, 5, words(r, 4));
-            return line;
+            return laidOut("10", 85, {{2, number(r.between(1, 999), 3)}, {5, words(r, 4)}});
         },
         [](Random& r) { return entryRecord("19", 17, 13, r.between(1, 6), r); },
         [](Random& r) {
@@ -125,46 +143,23 @@ const std::vector<FillerKind>& fillerKinds() {
         [](Random& r) { return entryRecord("47", 14, 12, r.between(1, 6), r); },
         [](Random& r) { return entryRecord("50", 10, 13, r.between(1, 6), r); },
         [](Random& r) {
-            std::string line = blankLine("54", 111);
-            put(line, 2, number(r.between(1, 999999), 6));
-            put(line, 8, "I");
-            return line;
+            return laidOut("54", 111, {{2, number(r.between(1, 999999), 6)}, {8, "I"}});
         },
         [](Random& r) {
-            std::string line = blankLine("55", 83);
-            put(line, 2, number(r.between(1, 999999), 6));
-            put(line, 8, "R");
-            return line;
+            return laidOut("55", 83, {{2, number(r.between(1, 999999), 6)}, {8, "R"}});
         },
         [](Random& r) { return entryRecord("56", 14, 30, r.between(1, 3), r); },
         [](Random&) { return blankLine("59", 49); },
+        itemRecord,
+        // A pricing switch that is off: it leaves pricing as it was.
         [](Random& r) {
-            std::string line = blankLine("78", 19);
-            put(line, 2, "11");
-            put(line, 16, "011");
-            const std::size_t entries = r.between(1, 4);
-            for (std::size_t i = 0; i < entries; ++i) {
-                line += leftIn(words(r, 1), 11) + number(r.between(1, 99), 5);
-            }
-            return line;
+            return laidOut("95", 186, {{61, r.next() % 2 != 0 ? "0" : " "}});
         },
         [](Random& r) {
-            // A pricing switch that is off: it leaves pricing as it was.
-            std::string line = blankLine("95", 186);
-            put(line, 61, r.next() % 2 != 0 ? "0" : " ");
-            return line;
+            return laidOut("96", 110, {{2, leftIn(words(r, 1), 7)}, {50, words(r, 3)}});
         },
         [](Random& r) {
-            std::string line = blankLine("96", 110);
-            put(line, 2, leftIn(words(r, 1), 7));
-            put(line, 50, words(r, 3));
-            return line;
-        },
-        [](Random& r) {
-            std::string line = blankLine("97", 34);
-            put(line, 20, "011");
-            put(line, 23, number(r.between(1, 99999), 11));
-            return line;
+            return laidOut("97", 34, {{20, "011"}, {23, number(r.between(1, 99999), 11)}});
         },
         [](Random& r) { return "98" + number(r.between(1, 99999), 5); },
         [](Random& r) { return "99" + number(r.between(1, 999), 10); },
@@ -293,6 +288,185 @@ std::string groupText(std::size_t systemNumber, std::uint64_t quantity) {
     return "GROUP002" + number(name.size(), 3, '0') + name + number(digits.size(), 3, '0') + digits;
 }
 
+// The reason `settings` cannot make a valid order; empty when they can.
+std::string settingsProblem(const GeneratorSettings& settings) {
+    if (settings.systems == 0) return "an order needs at least one system";
+    if (settings.featuresPerMachine > kMostFeatures) {
+        return "a machine has at most " + std::to_string(kMostFeatures) + " features";
+    }
+    const std::size_t fixed = fixedRecordCount(settings);
+    if (settings.records != 0 && settings.records < fixed) {
+        return "at least " + std::to_string(fixed) + " records are needed for " +
+               std::to_string(settings.systems) + " systems";
+    }
+    return std::string();
+}
+
+// The catalogue: the currency conventions, then every machine of the pool.
+bool writeCatalogue(const GeneratorSettings& settings, const std::string& catalogueName,
+                    GeneratedCounts& counts, std::string& problem) {
+    OutputFile catalogue(catalogueName);
+    catalogue.line("# Generated price catalogue (bench/InputGenerator.cpp), seed " +
+                   std::to_string(settings.seed));
+    catalogue.line(std::string("currency,") + kCountry + ",*,1,EUR,.,\",\"");
+    const std::string rowKeys = std::string(kCountry) + "," + kPbCode + ",";
+    const std::size_t pool = machinePool(settings);
+    for (std::size_t m = 0; m < pool; ++m) {
+        const GeneratedMachine machine =
+            generatedMachine(settings.seed, m, settings.featuresPerMachine);
+        const std::string machineKeys = rowKeys + machine.type + "," + machine.model + ",";
+        catalogue.line("product," + machineKeys + kHwmaLevel + "," + kWsuLevel + ",1," +
+                       machine.hwma + "," + machine.wsu);
+        for (std::size_t f = 0; f < machine.features.size(); ++f) {
+            catalogue.line("feature," + machineKeys + machine.features[f] + ",*,1," +
+                           machine.featurePrices[f]);
+        }
+    }
+    counts.catalogueRows = catalogue.lines() - 1;
+    return catalogue.close(problem);
+}
+
+// One system of the order as drawn: its machine, quantity, service term,
+// feature quantities and the amounts of its price summary.
+struct GeneratedSystem {
+    std::size_t number;
+    GeneratedMachine machine;
+    std::uint64_t quantity;
+    bool fourYears;
+    std::vector<std::uint64_t> featureQuantities;
+    std::int64_t hardware = 0;
+    std::int64_t services = 0;
+};
+
+// Draws system `number`'s machine, quantity, service term and feature
+// quantities; its amounts are drawn after its filler.
+GeneratedSystem drawSystem(std::size_t number, const GeneratorSettings& settings, Random& random) {
+    GeneratedMachine machine = generatedMachine(
+        settings.seed, random.next() % machinePool(settings), settings.featuresPerMachine);
+    const std::uint64_t quantity = random.between(1, 3);
+    const bool fourYears = random.next() % 2 == 0;
+    std::vector<std::uint64_t> featureQuantities;
+    for (std::size_t f = 0; f < machine.features.size(); ++f) {
+        featureQuantities.push_back(random.between(1, 4));
+    }
+    return {number, std::move(machine), quantity, fourYears, std::move(featureQuantities)};
+}
+
+// The records of one system: system, group, machine, pricing switch, its
+// priced products, then `filler` records drawn from the filler kinds.
+void writeSystemRecords(OutputFile& config, const GeneratedSystem& system,
+                        const GeneratorSettings& settings, std::size_t filler, Random& random) {
+    const GeneratedMachine& machine = system.machine;
+    const std::size_t s = system.number;
+    config.line(systemLine(s, machine));
+    config.line(textLine("REP", groupText(s, system.quantity)));
+    config.line(machineLine(machine, system.featureQuantities));
+    config.line(switchLine());
+    const std::string offering = system.fourYears ? "5309-M14-0022" : "5309-M14-0021";
+    for (std::size_t p = 1; p <= settings.productsPerSystem; ++p) {
+        config.line(textLine("EMA", "product=" + machine.type + "-" + machine.model + ";ITEM" +
+                                        std::to_string(s) + "-" + std::to_string(p) + ";" +
+                                        offering + ";;;1;" + (system.fourYears ? "4" : "3") + ";" +
+                                        kHwmaLevel + ";" + kWsuLevel + ";;^"));
+    }
+    const auto& kinds = fillerKinds();
+    for (std::size_t k = 0; k < filler; ++k)
+        config.line(kinds[random.next() % kinds.size()](random));
+}
+
+// The quote's part of one system: its price summary, its hardware
+// configuration and its initial service.
+void systemQuoteLines(std::vector<std::string>& lines, const GeneratedSystem& system) {
+    const GeneratedMachine& machine = system.machine;
+    const std::string heading = "System " + std::to_string(system.number);
+    lines.push_back(
+        heading + " Price Summary" +
+        (system.quantity > 1 ? "   (quantity " + std::to_string(system.quantity) + ")" : ""));
+    lines.push_back("");
+    summaryLines(lines, system.hardware, system.services);
+    lines.push_back(heading + " Hardware Configuration");
+    lines.push_back("");
+    lines.push_back("Machine  Model  Feature  Description                          Qty");
+    char line[128];
+    std::snprintf(line, sizeof line, "%-9s%-16s%-38s%3d", machine.type.c_str(),
+                  machine.model.c_str(),
+                  ("Generated system " + std::to_string(system.number)).c_str(), 1);
+    lines.push_back(line);
+    for (std::size_t f = 0; f < machine.features.size(); ++f) {
+        std::snprintf(line, sizeof line, "                %-9s%-38s%3u",
+                      machine.features[f].c_str(), ("Feature " + machine.features[f]).c_str(),
+                      static_cast<unsigned>(system.featureQuantities[f]));
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    lines.push_back("Initial Service");
+    lines.push_back("Feature  Description                                   Price");
+    lines.push_back(std::string(system.fourYears ? "0022" : "0021") + "     Maintenance service, " +
+                    (system.fourYears ? "4" : "3") + " years                  N/C");
+    lines.push_back("0100     Installation and start-up                     N/C");
+    lines.push_back("");
+}
+
+// What the configuration report file's pass leaves for the quote: the
+// systems' parts of it and the sums of their amounts by quantity.
+struct QuoteBody {
+    std::vector<std::string> lines;
+    std::int64_t hardwareSum = 0;
+    std::int64_t servicesSum = 0;
+};
+
+// The configuration report file: header, section, classification, every
+// system with its filler, and the closing record. Gathers the quote's body
+// on the way, since both come from the same draws.
+bool writeConfiguration(const GeneratorSettings& settings, const std::string& configName,
+                        GeneratedCounts& counts, QuoteBody& body, std::string& problem) {
+    OutputFile config(configName);
+    config.line(headerLine());
+    config.line(laidOut("01", 85, {{2, "1Generated hardware"}}));
+    config.line(laidOut("03", 25, {{2, "0Unclassified"}}));
+    const std::size_t fillerTotal = settings.records != 0
+                                        ? settings.records - fixedRecordCount(settings)
+                                        : settings.fillerPerSystem * settings.systems;
+    Random random(settings.seed);
+    for (std::size_t s = 1; s <= settings.systems; ++s) {
+        GeneratedSystem system = drawSystem(s, settings, random);
+        const std::size_t filler =
+            fillerTotal / settings.systems + (s <= fillerTotal % settings.systems ? 1 : 0);
+        writeSystemRecords(config, system, settings, filler, random);
+        counts.pricedProducts += settings.productsPerSystem;
+        system.hardware = static_cast<std::int64_t>(random.between(500000, 9000000));
+        system.services = static_cast<std::int64_t>(random.between(10000, 500000));
+        body.hardwareSum += system.hardware * static_cast<std::int64_t>(system.quantity);
+        body.servicesSum += system.services * static_cast<std::int64_t>(system.quantity);
+        systemQuoteLines(body.lines, system);
+    }
+    config.line("99" + number(settings.systems, 10));
+    counts.records = config.lines();
+    return config.close(problem);
+}
+
+// The text quote: its head, the overall summary of the sums, then each
+// system's part.
+bool writeQuote(const GeneratorSettings& settings, const std::string& quoteName,
+                const QuoteBody& body, GeneratedCounts& counts, std::string& problem) {
+    OutputFile quote(quoteName);
+    quote.line("                           Q U O T A T I O N");
+    quote.line("");
+    quote.line("Quote:        BENCH-" + std::to_string(settings.seed) +
+               "                        Valid until: 31.01.2027");
+    quote.line("Customer:     Generated customer");
+    quote.line("");
+    quote.line("Overall Summary");
+    quote.line("");
+    std::vector<std::string> overall;
+    summaryLines(overall, body.hardwareSum, body.servicesSum);
+    for (const std::string& line : overall) quote.line(line);
+    for (const std::string& line : body.lines) quote.line(line);
+    quote.line("End of quote");
+    counts.quoteLines = quote.lines();
+    return quote.close(problem);
+}
+
 }  // namespace
 
 GeneratedMachine generatedMachine(std::uint64_t seed, std::size_t index, std::size_t featureCount) {
@@ -336,138 +510,15 @@ bool generateInputs(const GeneratorSettings& settings, const std::string& config
                     const std::string& quoteName, const std::string& catalogueName,
                     GeneratedCounts& counts, std::string& problem) {
     counts = GeneratedCounts();
-    if (settings.systems == 0) {
-        problem = "an order needs at least one system";
+    const std::string invalid = settingsProblem(settings);
+    if (!invalid.empty()) {
+        problem = invalid;
         return false;
     }
-    if (settings.featuresPerMachine > kMostFeatures) {
-        problem = "a machine has at most " + std::to_string(kMostFeatures) + " features";
-        return false;
-    }
-    const std::size_t fixed = fixedRecordCount(settings);
-    if (settings.records != 0 && settings.records < fixed) {
-        problem = "at least " + std::to_string(fixed) + " records are needed for " +
-                  std::to_string(settings.systems) + " systems";
-        return false;
-    }
-    const std::size_t pool = machinePool(settings);
-    const std::size_t fillerTotal = settings.records != 0
-                                        ? settings.records - fixed
-                                        : settings.fillerPerSystem * settings.systems;
-
-    // The catalogue: the currency conventions, then every machine of the pool.
-    OutputFile catalogue(catalogueName);
-    catalogue.line("# Generated price catalogue (bench/InputGenerator.cpp), seed " +
-                   std::to_string(settings.seed));
-    catalogue.line(std::string("currency,") + kCountry + ",*,1,EUR,.,\",\"");
-    const std::string rowKeys = std::string(kCountry) + "," + kPbCode + ",";
-    for (std::size_t m = 0; m < pool; ++m) {
-        const GeneratedMachine machine =
-            generatedMachine(settings.seed, m, settings.featuresPerMachine);
-        const std::string machineKeys = rowKeys + machine.type + "," + machine.model + ",";
-        catalogue.line("product," + machineKeys + kHwmaLevel + "," + kWsuLevel + ",1," +
-                       machine.hwma + "," + machine.wsu);
-        for (std::size_t f = 0; f < machine.features.size(); ++f) {
-            catalogue.line("feature," + machineKeys + machine.features[f] + ",*,1," +
-                           machine.featurePrices[f]);
-        }
-    }
-    counts.catalogueRows = catalogue.lines() - 1;
-    if (!catalogue.close(problem)) return false;
-
-    OutputFile config(configName);
-    config.line(headerLine());
-    std::string section = blankLine("01", 85);
-    put(section, 2, "1Generated hardware");
-    config.line(section);
-    std::string classification = blankLine("03", 25);
-    put(classification, 2, "0Unclassified");
-    config.line(classification);
-
-    std::vector<std::string> quoteBody;
-    std::int64_t hardwareSum = 0;
-    std::int64_t servicesSum = 0;
-    Random random(settings.seed);
-    const auto& kinds = fillerKinds();
-    for (std::size_t s = 1; s <= settings.systems; ++s) {
-        const GeneratedMachine machine =
-            generatedMachine(settings.seed, random.next() % pool, settings.featuresPerMachine);
-        const std::uint64_t quantity = random.between(1, 3);
-        const bool fourYears = random.next() % 2 == 0;
-        std::vector<std::uint64_t> featureQuantities;
-        for (std::size_t f = 0; f < machine.features.size(); ++f) {
-            featureQuantities.push_back(random.between(1, 4));
-        }
-
-        config.line(systemLine(s, machine));
-        config.line(textLine("REP", groupText(s, quantity)));
-        config.line(machineLine(machine, featureQuantities));
-        config.line(switchLine());
-        const std::string offering = fourYears ? "5309-M14-0022" : "5309-M14-0021";
-        for (std::size_t p = 1; p <= settings.productsPerSystem; ++p) {
-            config.line(textLine("EMA", "product=" + machine.type + "-" + machine.model + ";ITEM" +
-                                            std::to_string(s) + "-" + std::to_string(p) + ";" +
-                                            offering + ";;;1;" + (fourYears ? "4" : "3") + ";" +
-                                            kHwmaLevel + ";" + kWsuLevel + ";;^"));
-        }
-        const std::size_t filler =
-            fillerTotal / settings.systems + (s <= fillerTotal % settings.systems ? 1 : 0);
-        for (std::size_t k = 0; k < filler; ++k)
-            config.line(kinds[random.next() % kinds.size()](random));
-        counts.pricedProducts += settings.productsPerSystem;
-
-        const std::int64_t hardware = static_cast<std::int64_t>(random.between(500000, 9000000));
-        const std::int64_t services = static_cast<std::int64_t>(random.between(10000, 500000));
-        hardwareSum += hardware * static_cast<std::int64_t>(quantity);
-        servicesSum += services * static_cast<std::int64_t>(quantity);
-
-        const std::string heading = "System " + std::to_string(s);
-        quoteBody.push_back(heading + " Price Summary" +
-                            (quantity > 1 ? "   (quantity " + std::to_string(quantity) + ")" : ""));
-        quoteBody.push_back("");
-        summaryLines(quoteBody, hardware, services);
-        quoteBody.push_back(heading + " Hardware Configuration");
-        quoteBody.push_back("");
-        quoteBody.push_back("Machine  Model  Feature  Description                          Qty");
-        char line[128];
-        std::snprintf(line, sizeof line, "%-9s%-16s%-38s%3d", machine.type.c_str(),
-                      machine.model.c_str(), ("Generated system " + std::to_string(s)).c_str(), 1);
-        quoteBody.push_back(line);
-        for (std::size_t f = 0; f < machine.features.size(); ++f) {
-            std::snprintf(line, sizeof line, "                %-9s%-38s%3u",
-                          machine.features[f].c_str(), ("Feature " + machine.features[f]).c_str(),
-                          static_cast<unsigned>(featureQuantities[f]));
-            quoteBody.push_back(line);
-        }
-        quoteBody.push_back("");
-        quoteBody.push_back("Initial Service");
-        quoteBody.push_back("Feature  Description                                   Price");
-        quoteBody.push_back(std::string(fourYears ? "0022" : "0021") +
-                            "     Maintenance service, " + (fourYears ? "4" : "3") +
-                            " years                  N/C");
-        quoteBody.push_back("0100     Installation and start-up                     N/C");
-        quoteBody.push_back("");
-    }
-    config.line("99" + number(settings.systems, 10));
-    counts.records = config.lines();
-    if (!config.close(problem)) return false;
-
-    OutputFile quote(quoteName);
-    quote.line("                           Q U O T A T I O N");
-    quote.line("");
-    quote.line("Quote:        BENCH-" + std::to_string(settings.seed) +
-               "                        Valid until: 31.01.2027");
-    quote.line("Customer:     Generated customer");
-    quote.line("");
-    quote.line("Overall Summary");
-    quote.line("");
-    std::vector<std::string> overall;
-    summaryLines(overall, hardwareSum, servicesSum);
-    for (const std::string& line : overall) quote.line(line);
-    for (const std::string& line : quoteBody) quote.line(line);
-    quote.line("End of quote");
-    counts.quoteLines = quote.lines();
-    return quote.close(problem);
+    QuoteBody body;
+    return writeCatalogue(settings, catalogueName, counts, problem) &&
+           writeConfiguration(settings, configName, counts, body, problem) &&
+           writeQuote(settings, quoteName, body, counts, problem);
 }
 
 }  // namespace rovezizi::bench

@@ -567,31 +567,48 @@ private:
 
     void quoteVerdicts(std::vector<Verdict>& verdicts) const {
         for (const char* job : {"updateWithHWMA_Prices2", "updateWithHWMA_Prices"}) {
-            double worst = 0.0;
-            for (const QuoteRun& run : quoteRuns_)
-                worst = std::max(worst, find(job, run.size)->fairRatio());
-            verdicts.push_back(
-                {std::string(job) + ": at most 2 x fair baseline at every size and shape",
-                 "at most " + fixed(worst, 2) + " x", worst <= 2.0});
-            for (const QuoteShape& shape : allQuoteShapes()) {
-                const QuoteRun* first = nullptr;
-                const QuoteRun* last = nullptr;
-                for (const QuoteRun& run : quoteRuns_) {
-                    if (run.shape != shape.name) continue;
-                    if (first == nullptr) first = &run;
-                    last = &run;
-                }
-                if (first == nullptr || first == last) continue;
-                const double growth = find(job, last->size)->jobCost.seconds /
-                                      find(job, first->size)->jobCost.seconds;
-                const double allowed = 18.0 * static_cast<double>(last->systems) /
-                                       (16.0 * static_cast<double>(first->systems));
-                verdicts.push_back({std::string(job) + ", " + shape.name + ": " +
-                                        grouped(last->systems) + " systems at most " +
-                                        fixed(allowed, 0) + " x " + grouped(first->systems),
-                                    fixed(growth, 1) + " x", growth <= allowed});
-            }
+            verdicts.push_back(fairRatioVerdict(job));
+            for (const QuoteShape& shape : allQuoteShapes()) growthVerdict(job, shape, verdicts);
         }
+        quoteMemoryVerdict(verdicts);
+        reportVerdicts(verdicts);
+    }
+
+    // `job` at every size and shape: at most 2 x the fair baseline.
+    Verdict fairRatioVerdict(const char* job) const {
+        double worst = 0.0;
+        for (const QuoteRun& run : quoteRuns_)
+            worst = std::max(worst, find(job, run.size)->fairRatio());
+        return {std::string(job) + ": at most 2 x fair baseline at every size and shape",
+                "at most " + fixed(worst, 2) + " x", worst <= 2.0};
+    }
+
+    // How the time of `job` grows from the first to the last size of
+    // `shape` run: at most as the systems do, with 1/8 to spare. No verdict
+    // for a shape run at one size or none.
+    void growthVerdict(const char* job, const QuoteShape& shape,
+                       std::vector<Verdict>& verdicts) const {
+        const QuoteRun* first = nullptr;
+        const QuoteRun* last = nullptr;
+        for (const QuoteRun& run : quoteRuns_) {
+            if (run.shape != shape.name) continue;
+            if (first == nullptr) first = &run;
+            last = &run;
+        }
+        if (first == nullptr || first == last) return;
+        const double growth =
+            find(job, last->size)->jobCost.seconds / find(job, first->size)->jobCost.seconds;
+        const double allowed = 18.0 * static_cast<double>(last->systems) /
+                               (16.0 * static_cast<double>(first->systems));
+        verdicts.push_back({std::string(job) + ", " + shape.name + ": " + grouped(last->systems) +
+                                " systems at most " + fixed(allowed, 0) + " x " +
+                                grouped(first->systems),
+                            fixed(growth, 1) + " x", growth <= allowed});
+    }
+
+    // The peak memory of both quote jobs at every size of the memory shape:
+    // within the limit for its quote. No verdict when that shape did not run.
+    void quoteMemoryVerdict(std::vector<Verdict>& verdicts) const {
         double worstShare = 0.0;
         bool memoryMet = true;
         bool judged = false;
@@ -605,12 +622,10 @@ private:
                 judged = true;
             }
         }
-        if (judged) {
-            verdicts.push_back({std::string("quote jobs, ") + kMemoryShape +
-                                    ": peak memory at most 3 x the quote + 8 MiB at every size",
-                                "at most " + fixed(worstShare * 100.0, 0) + " % of it", memoryMet});
-        }
-        reportVerdicts(verdicts);
+        if (!judged) return;
+        verdicts.push_back({std::string("quote jobs, ") + kMemoryShape +
+                                ": peak memory at most 3 x the quote + 8 MiB at every size",
+                            "at most " + fixed(worstShare * 100.0, 0) + " % of it", memoryMet});
     }
 
     // The price report at the largest order of the memory shape: at most 1.5

@@ -533,7 +533,27 @@ std::int32_t PriceCatalogue::featurePrices(const char* country, const char* pb, 
         return deliver(whole->result, fileName_, whole->line, outputs, text(whole->texts[1]), error,
                        errorSize);
     }
+    // The answer goes straight into the caller's buffer while it fits; its
+    // length is counted on for the text of a failure.
+    const std::size_t room =
+        pricesSize > 0 && prices != nullptr ? static_cast<std::size_t>(pricesSize) - 1 : 0;
+    const EntryPrices entries = writeEntryPrices(keys, prices, room);
+    if (!fitsBuffer(std::string_view(), prices, pricesSize) || entries.length > room) {
+        clearBufferText(prices, pricesSize);
+        return failForRoom(fileName_, 0, "the feature prices", entries.length, pricesSize, error,
+                           errorSize);
+    }
+    prices[entries.length] = '\0';
+    const Row* failed = entries.failed;
+    writeBufferText(failed != nullptr ? text(failed->texts[1]) : std::string_view(), error,
+                    errorSize);
+    return failed != nullptr ? failed->result
+                             : static_cast<std::int32_t>(std::min<std::int64_t>(
+                                   entries.sum, std::numeric_limits<std::int32_t>::max()));
+}
 
+PriceCatalogue::EntryPrices PriceCatalogue::writeEntryPrices(std::string_view* keys, char* prices,
+                                                             std::size_t room) const {
     // The keys but the feature are the same for every entry: hashed once,
     // for each combination of exact keys that feature rows have (at most
     // one for each subset of the six keys).
@@ -542,19 +562,13 @@ std::int32_t PriceCatalogue::featurePrices(const char* country, const char* pb, 
     for (std::size_t m = 0; m < masks.size(); ++m) {
         fixedHashes[m] = KeyHash(kFeature, masks[m], keys, kShapes[kFeature].keys);
     }
-    // The answer goes straight into the caller's buffer while it fits; its
-    // length is counted on for the text of a failure.
-    const std::size_t room =
-        pricesSize > 0 && prices != nullptr ? static_cast<std::size_t>(pricesSize) - 1 : 0;
-    std::size_t length = 0;
+    EntryPrices entries;
     const auto append = [&](std::string_view piece) {
-        if (length + piece.size() <= room && !piece.empty()) {
-            std::memcpy(prices + length, piece.data(), piece.size());
+        if (entries.length + piece.size() <= room && !piece.empty()) {
+            std::memcpy(prices + entries.length, piece.data(), piece.size());
         }
-        length += piece.size();
+        entries.length += piece.size();
     };
-    std::int64_t sum = 0;
-    const Row* failed = nullptr;
     for (std::string_view rest = keys[4]; !rest.empty();) {
         const std::size_t bang = rest.find('!');
         keys[4] = rest.substr(0, bang);
@@ -566,24 +580,14 @@ std::int32_t PriceCatalogue::featurePrices(const char* country, const char* pb, 
         if (entry != nullptr) {
             append(text(entry->texts[0]));
             if (entry->result >= 0) {
-                sum += entry->result;
-            } else if (failed == nullptr) {
-                failed = entry;
+                entries.sum += entry->result;
+            } else if (entries.failed == nullptr) {
+                entries.failed = entry;
             }
         }
         append("!");
     }
-    if (!fitsBuffer(std::string_view(), prices, pricesSize) || length > room) {
-        clearBufferText(prices, pricesSize);
-        return failForRoom(fileName_, 0, "the feature prices", length, pricesSize, error,
-                           errorSize);
-    }
-    prices[length] = '\0';
-    writeBufferText(failed != nullptr ? text(failed->texts[1]) : std::string_view(), error,
-                    errorSize);
-    return failed != nullptr ? failed->result
-                             : static_cast<std::int32_t>(std::min<std::int64_t>(
-                                   sum, std::numeric_limits<std::int32_t>::max()));
+    return entries;
 }
 
 }  // namespace rovezizi::xqr

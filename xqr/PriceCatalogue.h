@@ -101,6 +101,21 @@ private:
     const Row* findHashed(Kind kind, std::uint8_t mask, std::uint32_t hash,
                           const std::string_view* keys) const;
 
+    // What the entries of a feature list came to: the length of the whole
+    // answer, the sum of the entries' results that are not negative, and
+    // the first entry's row whose result is negative (null when none is).
+    struct EntryPrices {
+        std::size_t length = 0;
+        std::int64_t sum = 0;
+        const Row* failed = nullptr;
+    };
+    // The answer to a feature list that no featurelist row matches whole:
+    // for each entry of keys[4] (overwritten with each entry in turn), with
+    // the other keys of the call, its row's price text (empty without a
+    // row) and "!", written into `prices` as long as the answer so far fits
+    // `room` characters.
+    EntryPrices writeEntryPrices(std::string_view* keys, char* prices, std::size_t room) const;
+
     std::string fileName_;
     std::string problem_;
     // The catalogue's text: every row's keys and texts lie in it.

@@ -28,6 +28,26 @@ std::vector<std::string_view> linesOf(const std::string& text) {
     return lines;
 }
 
+// How the lines of the written quote from a line that differs meet the
+// lines before again: the number of lines the job wrote there, and whether
+// they took the place of the line before (or were inserted ahead of it).
+struct Difference {
+    std::size_t written;
+    bool replacesOld;
+};
+
+// The difference at now[j], which is not old[i]: the job inserted lines
+// when a line within reach matches old[i] again, replaced old[i] when one
+// matches the line after it, and otherwise changed old[i] into now[j] alone.
+Difference differenceAt(const std::vector<std::string_view>& old, std::size_t i,
+                        const std::vector<std::string_view>& now, std::size_t j) {
+    for (std::size_t d = 1; d <= kLookAhead && j + d < now.size(); ++d) {
+        if (i < old.size() && now[j + d] == old[i]) return {d, false};
+        if (i + 1 < old.size() && now[j + d] == old[i + 1]) return {d, true};
+    }
+    return {1, true};
+}
+
 }  // namespace
 
 WrittenLines writtenLines(const std::string& before, const std::string& after) {
@@ -37,11 +57,6 @@ WrittenLines writtenLines(const std::string& before, const std::string& after) {
     std::uint32_t system = 0;
     std::size_t i = 0;
     std::size_t j = 0;
-    const auto take = [&](std::size_t count) {
-        for (std::size_t k = 0; k < count; ++k, ++j) {
-            written[system].push_back({j + 1, std::string(now[j])});
-        }
-    };
     while (j < now.size()) {
         if (const std::uint32_t number = quoteSystemNumber(now[j])) system = number;
         if (i < old.size() && now[j] == old[i]) {
@@ -49,26 +64,11 @@ WrittenLines writtenLines(const std::string& before, const std::string& after) {
             ++j;
             continue;
         }
-        std::size_t inserted = 0;
-        std::size_t replacing = 0;
-        for (std::size_t d = 1; d <= kLookAhead && j + d < now.size(); ++d) {
-            if (i < old.size() && now[j + d] == old[i]) {
-                inserted = d;
-                break;
-            }
-            if (i + 1 < old.size() && now[j + d] == old[i + 1]) {
-                replacing = d;
-                break;
-            }
+        const Difference difference = differenceAt(old, i, now, j);
+        for (std::size_t k = 0; k < difference.written; ++k, ++j) {
+            written[system].push_back({j + 1, std::string(now[j])});
         }
-        if (inserted != 0) {
-            take(inserted);
-        } else {
-            // The line at i was changed (into `replacing` lines, or one when
-            // no later line matches again).
-            take(replacing == 0 ? 1 : replacing);
-            if (i < old.size()) ++i;
-        }
+        if (difference.replacesOld && i < old.size()) ++i;
     }
     return written;
 }

@@ -55,12 +55,41 @@ public:
     }
 
     void system(const ReportSystem& system) override {
+        writeHeading(system);
+        writeTotals(system);
+        writeProductsAndFeatures(system);
+        writeExceptions(system);
+        writeWritten(out_, system.written);
+    }
+
+    void end(const ReportSummary& summary) override {
+        out_ << "\nOrder: " << summary.systems << " system" << (summary.systems == 1 ? "" : "s")
+             << ", " << summary.systemsCounted << " counted as written\n";
+        TextTable totals({"", "HWMA", "WSU", "Extended HWMA"}, {false, true, true, true});
+        totals.add({"totals", amountText(summary.hwma), amountText(summary.wsu),
+                    amountText(summary.extended)});
+        totals.write(out_, "  ");
+        if (!summary.summaryShows.empty()) {
+            out_ << "  the overall summary shows " << quoted(summary.summaryShows) << '\n';
+        }
+        if (!summary.quoteError.empty()) {
+            out_ << "  the update fails on this quote: " << summary.quoteError << '\n';
+        }
+        writeWritten(out_, summary.written);
+    }
+
+private:
+    void writeHeading(const ReportSystem& system) {
         out_ << "\nSystem " << system.number << "  " << system.name;
         if (!system.description.empty()) out_ << "  " << quoted(system.description);
         out_ << "\n  quantity " << system.quantity;
         if (!system.groupText.empty()) out_ << " (group " << quoted(system.groupText) << ")";
         out_ << "; " << outcomeText(system) << '\n';
+    }
 
+    // The system's totals, and what the quote shows of them when there is a
+    // quote.
+    void writeTotals(const ReportSystem& system) {
         TextTable totals({"", "HWMA", "WSU", "unit total", "extended"},
                          {false, true, true, true, true});
         totals.add({"totals", amountText(system.hwma), amountText(system.wsu),
@@ -75,7 +104,11 @@ public:
                                                  : quoted(system.summaryShows))
                  << '\n';
         }
+    }
 
+    // A table of the system's products and one of their features; an empty
+    // table is left out.
+    void writeProductsAndFeatures(const ReportSystem& system) {
         TextTable products({"product", "warranty", "duration", "offering", "HWMA price", "per year",
                             "WSU price", "per year", "HWMA total", "WSU total"},
                            {false, true, true, false, false, true, false, true, true, true});
@@ -103,38 +136,22 @@ public:
             out_ << '\n';
             features.write(out_, "  ");
         }
-        if (!system.exceptions.empty()) {
-            out_ << "\n  pricing exceptions:\n";
-            TextTable exceptions({"", "name", "price", "answer", "what the quote shows"},
-                                 {false, false, false, false, false});
-            for (const ReportException& item : system.exceptions) {
-                exceptions.add({item.kind, item.name, item.price,
-                                (item.code.empty() ? std::string("none") : quoted(item.code)) +
-                                    " " + item.meaning,
-                                item.effect});
-            }
-            exceptions.write(out_, "  ");
-        }
-        writeWritten(out_, system.written);
     }
 
-    void end(const ReportSummary& summary) override {
-        out_ << "\nOrder: " << summary.systems << " system" << (summary.systems == 1 ? "" : "s")
-             << ", " << summary.systemsCounted << " counted as written\n";
-        TextTable totals({"", "HWMA", "WSU", "Extended HWMA"}, {false, true, true, true});
-        totals.add({"totals", amountText(summary.hwma), amountText(summary.wsu),
-                    amountText(summary.extended)});
-        totals.write(out_, "  ");
-        if (!summary.summaryShows.empty()) {
-            out_ << "  the overall summary shows " << quoted(summary.summaryShows) << '\n';
+    void writeExceptions(const ReportSystem& system) {
+        if (system.exceptions.empty()) return;
+        out_ << "\n  pricing exceptions:\n";
+        TextTable exceptions({"", "name", "price", "answer", "what the quote shows"},
+                             {false, false, false, false, false});
+        for (const ReportException& item : system.exceptions) {
+            exceptions.add(
+                {item.kind, item.name, item.price,
+                 (item.code.empty() ? std::string("none") : quoted(item.code)) + " " + item.meaning,
+                 item.effect});
         }
-        if (!summary.quoteError.empty()) {
-            out_ << "  the update fails on this quote: " << summary.quoteError << '\n';
-        }
-        writeWritten(out_, summary.written);
+        exceptions.write(out_, "  ");
     }
 
-private:
     static std::string outcomeText(const ReportSystem& system) {
         if (system.outcome == "not found") return "a price was not found";
         if (system.outcome == "zero") return "total 0: the quote keeps its \"N/C\"";

@@ -158,69 +158,90 @@ TEST_F(JobOutputSharing, AnInterruptedCopyThatNoLongerMatchesChangesNothing) {
     }
 }
 
-// Another program acts while the job is held: after planning (before the
-// input is opened) and before the replacement.
-TEST_F(JobOutputSharing, AFileChangedWhileTheJobIsHeldIsLeftAsTheOtherProgramLeftIt) {
-    const struct {
-        const char* what;
-        void (*change)();
-    } changes[] = {
-        {"renamed over",
-         [] {
-             test::writeFile("other.rpt", "00 other\n");
-             std::error_code refused;
-             fs::rename("other.rpt", "order.rpt", refused);
-             // Windows keeps a file that a job holds open from being
-             // renamed over: that change cannot happen there.
-             if (refused) fs::remove("other.rpt");
-         }},
-        {"truncated", [] { fs::resize_file("order.rpt", 0); }},
-        {"rewritten with the same size, later",
-         [] {
-             const auto before = fs::last_write_time("order.rpt");
-             test::writeFile("order.rpt", "00 INPUT\n");
-             fs::last_write_time("order.rpt", before + std::chrono::seconds(2));
-         }},
-    };
-    for (const bool beforeReplacing : {false, true}) {
-        for (const auto& c : changes) {
-            test::writeFile("order.rpt", "00 input\n");
-            const std::string step = beforeReplacing ? " before replacing" : " after planning";
-            JobState job;
-            JobOutput output;
-            InputFile input;
-            ASSERT_TRUE(job.planOutput(output, "order.rpt", nullptr, {}));
-            if (!beforeReplacing) c.change();
-            const std::string left = beforeReplacing ? "" : test::readFile("order.rpt");
-            if (left == "00 input\n") {
-                job.finishOutput(output);
-                continue;
-            }
-            const bool opened = job.openInput("order.rpt", input);
-            EXPECT_EQ(opened, beforeReplacing) << c.what << step;
-            if (opened) {
-                input.close();
-                ASSERT_TRUE(job.openOutput(output));
-                output.stream() << "00 priced\n";
-                c.change();
-                if (test::readFile("order.rpt") == "00 input\n") {
-                    EXPECT_TRUE(job.finishOutput(output)) << c.what << step << ": refused here";
-                    continue;
-                }
-            }
-            const std::string changed = test::readFile("order.rpt");
-            EXPECT_FALSE(job.finishOutput(output)) << c.what << step;
-            EXPECT_EQ(job.errorText(), beforeReplacing
-                                           ? errors::changedMeanwhile("order.rpt", "order.$$$")
-                                           : errors::changedBeforeWriting("order.rpt"))
-                << c.what << step;
-            EXPECT_EQ(test::readFile("order.rpt"), changed) << c.what << step;
-            if (!beforeReplacing) {
-                EXPECT_EQ(changed, left);
-            }
-            fs::remove("order.$$$");
-        }
+// What another program does to order.rpt while a job holds it.
+struct ChangeByAnotherProgram {
+    const char* what;
+    void (*change)();
+};
+
+const ChangeByAnotherProgram kChangesByAnotherProgram[] = {
+    {"renamed over",
+     [] {
+         test::writeFile("other.rpt", "00 other\n");
+         std::error_code refused;
+         fs::rename("other.rpt", "order.rpt", refused);
+         // Windows keeps a file that a job holds open from being
+         // renamed over: that change cannot happen there.
+         if (refused) fs::remove("other.rpt");
+     }},
+    {"truncated", [] { fs::resize_file("order.rpt", 0); }},
+    {"rewritten with the same size, later",
+     [] {
+         const auto before = fs::last_write_time("order.rpt");
+         test::writeFile("order.rpt", "00 INPUT\n");
+         fs::last_write_time("order.rpt", before + std::chrono::seconds(2));
+     }},
+};
+
+// order.rpt written afresh, and `job` planning to replace it.
+bool planToReplaceOrder(JobState& job, JobOutput& output) {
+    test::writeFile("order.rpt", "00 input\n");
+    return job.planOutput(output, "order.rpt", nullptr, {});
+}
+
+// The change after the job planned its output, before it opened the input:
+// the job reads nothing, and leaves the file as the change left it.
+void expectChangeAfterPlanningRefused(const ChangeByAnotherProgram& c) {
+    JobState job;
+    JobOutput output;
+    ASSERT_TRUE(planToReplaceOrder(job, output));
+    c.change();
+    const std::string left = test::readFile("order.rpt");
+    if (left == "00 input\n") {
+        job.finishOutput(output);
+        return;
     }
+    InputFile input;
+    EXPECT_FALSE(job.openInput("order.rpt", input)) << c.what;
+    EXPECT_EQ(test::readFile("order.rpt"), left) << c.what;
+    EXPECT_FALSE(job.finishOutput(output)) << c.what;
+    EXPECT_EQ(job.errorText(), errors::changedBeforeWriting("order.rpt")) << c.what;
+    EXPECT_EQ(test::readFile("order.rpt"), left) << c.what;
+    fs::remove("order.$$$");
+}
+
+// The change after the job read its input and wrote its result, before the
+// replacement: the job replaces nothing, and leaves the file as the change
+// left it.
+void expectChangeBeforeReplacingRefused(const ChangeByAnotherProgram& c) {
+    JobState job;
+    JobOutput output;
+    ASSERT_TRUE(planToReplaceOrder(job, output));
+    InputFile input;
+    ASSERT_TRUE(job.openInput("order.rpt", input)) << c.what;
+    input.close();
+    ASSERT_TRUE(job.openOutput(output));
+    output.stream() << "00 priced\n";
+    c.change();
+    const std::string changed = test::readFile("order.rpt");
+    if (changed == "00 input\n") {
+        EXPECT_TRUE(job.finishOutput(output)) << c.what << ": refused here";
+        return;
+    }
+    EXPECT_FALSE(job.finishOutput(output)) << c.what;
+    EXPECT_EQ(job.errorText(), errors::changedMeanwhile("order.rpt", "order.$$$")) << c.what;
+    EXPECT_EQ(test::readFile("order.rpt"), changed) << c.what;
+    fs::remove("order.$$$");
+}
+
+TEST_F(JobOutputSharing, AFileChangedAfterPlanningIsLeftAsTheOtherProgramLeftIt) {
+    for (const ChangeByAnotherProgram& c : kChangesByAnotherProgram)
+        expectChangeAfterPlanningRefused(c);
+}
+
+TEST_F(JobOutputSharing, AFileChangedBeforeReplacingIsLeftAsTheOtherProgramLeftIt) {
+    for (const ChangeByAnotherProgram& c : kChangesByAnotherProgram)
+        expectChangeBeforeReplacingRefused(c);
 }
 
 class InterruptedCopyLog : public test::LoggedTest {};

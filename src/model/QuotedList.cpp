@@ -76,14 +76,12 @@ QuotedList::QuotedList(std::string_view text, char delimiter, UnquotedTexts& unq
       quoted_(text.find(kQuote) != std::string_view::npos),
       unquoted_(&unquoted) {}
 
-std::string_view QuotedList::nextQuoted(bool unquote) {
+QuotedList::QuotedField QuotedList::quotedFieldAt(std::size_t start) const {
     const std::size_t size = text_.size();
-    std::size_t cut = start_;
+    QuotedField field{start, std::string_view::npos, std::string_view::npos};
+    std::size_t& cut = field.end;
     bool valueStart = true;
     bool inQuote = false;
-    // The first quoted value of the field, [valueBegin, valueEnd).
-    std::size_t valueBegin = std::string_view::npos;
-    std::size_t valueEnd = std::string_view::npos;
     while (cut < size) {
         const char c = text_[cut];
         if (inQuote) {
@@ -94,9 +92,9 @@ std::string_view QuotedList::nextQuoted(bool unquote) {
         } else if (valueStart && c == kQuote) {
             const std::size_t end = quotedValueEnd(text_, cut, delimiter_);
             if (end != std::string_view::npos) {
-                if (valueBegin == std::string_view::npos) {
-                    valueBegin = cut;
-                    valueEnd = end;
+                if (field.valueBegin == std::string_view::npos) {
+                    field.valueBegin = cut;
+                    field.valueEnd = end;
                 }
                 cut = end;
                 valueStart = false;
@@ -108,19 +106,22 @@ std::string_view QuotedList::nextQuoted(bool unquote) {
         }
         ++cut;
     }
-    std::size_t first = start_;
-    std::size_t last = cut;
-    start_ = cut == size ? size : cut + 1;
-    while (first < last && isBlank(text_[first])) ++first;
-    while (last > first && isBlank(text_[last - 1])) --last;
-    if (!unquote) return text_.substr(first, last - first);
-    if (first == valueBegin && last == valueEnd) {
-        const std::string_view inner = text_.substr(first + 1, last - first - 2);
+    return field;
+}
+
+std::string_view QuotedList::nextQuoted(bool unquote) {
+    const QuotedField extent = quotedFieldAt(start_);
+    const std::string_view field = withoutBlanks(start_, extent.end);
+    start_ = extent.end == text_.size() ? text_.size() : extent.end + 1;
+    if (!unquote) return field;
+    const auto first = static_cast<std::size_t>(field.data() - text_.data());
+    if (first == extent.valueBegin && first + field.size() == extent.valueEnd) {
+        const std::string_view inner = field.substr(1, field.size() - 2);
         return inner.find(kQuote) == std::string_view::npos ? inner : unquoted_->keep(inner);
     }
-    while (first < last && text_[first] == kQuote) ++first;
-    while (last > first && text_[last - 1] == kQuote) --last;
-    return text_.substr(first, last - first);
+    const std::size_t begin = field.find_first_not_of(kQuote);
+    if (begin == std::string_view::npos) return field.substr(field.size());
+    return field.substr(begin, field.find_last_not_of(kQuote) + 1 - begin);
 }
 
 }  // namespace rovezizi

@@ -88,18 +88,36 @@ private:
 
     static bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+    // text_[first, last) without the blanks and tabs at its ends.
+    std::string_view withoutBlanks(std::size_t first, std::size_t last) const {
+        while (first < last && isBlank(text_[first])) ++first;
+        while (last > first && isBlank(text_[last - 1])) --last;
+        return text_.substr(first, last - first);
+    }
+
     // The next field of a text without double quotes: inline, since a
     // product text has several for every feature.
     std::string_view nextPlain() {
         const std::size_t size = text_.size();
         std::size_t last = text_.find(delimiter_, start_);
         if (last == std::string_view::npos) last = size;
-        std::size_t first = start_;
+        const std::size_t first = start_;
         start_ = last == size ? size : last + 1;
-        while (first < last && isBlank(text_[first])) ++first;
-        while (last > first && isBlank(text_[last - 1])) --last;
-        return text_.substr(first, last - first);
+        return withoutBlanks(first, last);
     }
+
+    // Where a field of a text with double quotes ends, and the first quoted
+    // value in it (quotedValueEnd), [valueBegin, valueEnd); npos for both
+    // when it holds none.
+    struct QuotedField {
+        std::size_t end;  // at its delimiter, or the end of the text
+        std::size_t valueBegin;
+        std::size_t valueEnd;
+    };
+
+    // The field that starts at `start`, read by the quoting rules of the
+    // list: a delimiter inside a quoted part does not end it.
+    QuotedField quotedFieldAt(std::size_t start) const;
 
     // The next field of a text that holds a double quote somewhere;
     // unquoted as a value when `unquote`.

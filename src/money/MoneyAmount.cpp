@@ -90,57 +90,90 @@ bool canMarkDecimals(AmountMark mark) {
     return mark == AmountMark::period || mark == AmountMark::comma;
 }
 
-// The amount in a country's notation that `text` starts with, in plain
-// notation, followed by the rest of the text; false when the text does not
-// start with such an amount (normalizePriceAnswer tells which).
-bool plainLeadingAmount(std::string_view text, std::string& plain) {
+// The digits at text[at] onwards; `at` moves past them.
+std::string_view digitRunAt(std::string_view text, std::size_t& at) {
+    const std::size_t begin = at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return text.substr(begin, at - begin);
+}
+
+// A digit run after the first one of an amount, with the mark before it.
+struct MarkedRun {
+    AmountMark mark;
+    std::string_view digits;
+};
+
+// The start of a text read as digit runs between marks: the first run, each
+// later run with the mark before it, and the text after the last.
+struct DigitRuns {
+    std::string_view head;
+    std::vector<MarkedRun> runs;
+    std::string_view tail;
+};
+
+// The digit runs `text` starts with; a mark ends them unless a digit
+// follows it.
+DigitRuns digitRunsOf(std::string_view text) {
+    DigitRuns read;
     std::size_t at = 0;
-    const auto digitRun = [&text, &at]() {
-        const std::size_t begin = at;
-        while (at < text.size() && isDigit(text[at])) ++at;
-        return text.substr(begin, at - begin);
-    };
-    const std::string_view head = digitRun();
-    if (head.empty()) return false;
-    // The digit runs after the head, each with the mark before it.
-    struct Run {
-        AmountMark mark;
-        std::string_view digits;
-    };
-    std::vector<Run> runs;
-    for (;;) {
+    read.head = digitRunAt(text, at);
+    while (!read.head.empty() && at < text.size()) {
         std::size_t length = 0;
-        if (at == text.size()) break;
         const AmountMark mark = amountMarkAt(text, at, length);
         if (mark == AmountMark::none || at + length >= text.size() || !isDigit(text[at + length])) {
             break;
         }
         at += length;
-        runs.push_back({mark, digitRun()});
+        read.runs.push_back({mark, digitRunAt(text, at)});
     }
-    const std::string_view tail = text.substr(at);
-    if (runs.empty() || (!tail.empty() && isAmountText(tail))) return false;
+    read.tail = text.substr(at);
+    return read;
+}
+
+// How the marks of an amount read: the runs after the head that are digit
+// groups, and whether the last run is the decimals.
+struct MarkReading {
+    std::size_t groups;
+    bool decimals;
+};
+
+// The reading of the marks between `read`'s runs as one notation: groups of
+// three digits after a head of at most three, all behind the same mark, and
+// decimals behind a "." or "," that is not the groups' mark. False when they
+// do not read so, or when one "." or "," before three digits may group them
+// or mark decimals alike. `read` holds one run after its head at least.
+bool readMarks(const DigitRuns& read, MarkReading& reading) {
+    const std::vector<MarkedRun>& runs = read.runs;
     const AmountMark last = runs.back().mark;
-    const bool sameMarks =
-        std::all_of(runs.begin(), runs.end(), [last](const Run& run) { return run.mark == last; });
-    // One "." or "," before three digits may group them or mark decimals.
     if (runs.size() == 1 && canMarkDecimals(last) && runs.back().digits.size() == 3) return false;
-    const bool decimals = canMarkDecimals(last) && (runs.size() == 1 || !sameMarks);
-    const std::size_t groups = decimals ? runs.size() - 1 : runs.size();
-    if (groups > 0 && head.size() > 3) return false;
-    for (std::size_t i = 0; i < groups; ++i) {
-        if (runs[i].digits.size() != 3 || runs[i].mark != runs.front().mark ||
-            (decimals && runs[i].mark == last)) {
-            return false;
-        }
-    }
-    plain.assign(head);
-    for (std::size_t i = 0; i < groups; ++i) plain.append(runs[i].digits);
-    if (decimals) {
+    const bool sameMarks = std::all_of(runs.begin(), runs.end(),
+                                       [last](const MarkedRun& run) { return run.mark == last; });
+    reading.decimals = canMarkDecimals(last) && (runs.size() == 1 || !sameMarks);
+    reading.groups = reading.decimals ? runs.size() - 1 : runs.size();
+    if (reading.groups > 0 && read.head.size() > 3) return false;
+    return std::all_of(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(reading.groups),
+                       [&runs, &reading, last](const MarkedRun& run) {
+                           return run.digits.size() == 3 && run.mark == runs.front().mark &&
+                                  !(reading.decimals && run.mark == last);
+                       });
+}
+
+// The amount in a country's notation that `text` starts with, in plain
+// notation, followed by the rest of the text; false when the text does not
+// start with such an amount (normalizePriceAnswer tells which).
+bool plainLeadingAmount(std::string_view text, std::string& plain) {
+    const DigitRuns read = digitRunsOf(text);
+    if (read.head.empty() || read.runs.empty()) return false;
+    if (!read.tail.empty() && isAmountText(read.tail)) return false;
+    MarkReading reading{};
+    if (!readMarks(read, reading)) return false;
+    plain.assign(read.head);
+    for (std::size_t i = 0; i < reading.groups; ++i) plain.append(read.runs[i].digits);
+    if (reading.decimals) {
         plain += '.';
-        plain.append(runs.back().digits);
+        plain.append(read.runs.back().digits);
     }
-    plain.append(tail);
+    plain.append(read.tail);
     return true;
 }
 

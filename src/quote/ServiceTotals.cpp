@@ -38,10 +38,13 @@ public:
         text_.reserve(length);
     }
 
+    // The columns `text` takes on the line.
+    std::size_t widthOf(const std::string& text) const { return columnsOf(text, count_); }
+
     void put(std::size_t column, const std::string& text) {
         text_.append(column > used_ + 1 ? column - used_ - 1 : 0, ' ');
         text_ += text;
-        used_ = std::max(used_ + 1, column) - 1 + columnsOf(text, count_);
+        used_ = std::max(used_ + 1, column) - 1 + widthOf(text);
     }
     std::string finish() {
         if (used_ < length_) text_.append(length_ - used_, ' ');
@@ -55,48 +58,38 @@ private:
     std::size_t used_ = 0;
 };
 
-// An "Extended HWMA" line as long as the amount line it copies, with `price`
-// ending where that line's amount ends.
-std::string extendedLine(const PriceLayout& layout, const std::string& price, ColumnCount count) {
-    ColumnLine line(layout.lineLength, count);
-    line.put(kExtendedColumn, kExtended);
-    const std::size_t width = columnsOf(price, count);
-    if (layout.amountEnd == 0) return line.finish();
-    const bool amount = isPriceAmount(price);
+// `text` ending at column `end`, or in the moved column where it would
+// reach into "Extended HWMA".
+void putEndingAt(ColumnLine& line, const std::string& text, std::size_t end) {
+    const std::size_t width = line.widthOf(text);
+    const std::size_t start = end > width ? end - width : 0;
+    line.put(start < kAfterExtended ? kMovedColumn : start, text);
+}
+
+// A price with the currency after it: the amount ends where the layout's
+// amount ends, and the currency keeps its column, glued or moved along with
+// the amount.
+void putWithCurrencyAfter(ColumnLine& line, const PriceLayout& layout, const std::string& price) {
+    const std::size_t width = line.widthOf(price);
+    std::size_t start = layout.amountEnd > width ? layout.amountEnd - width : 0;
+    std::size_t currencyColumn = layout.currencyColumn;
+    if (start < kAfterExtended) {
+        currencyColumn += kMovedColumn - start;
+        start = kMovedColumn;
+    }
+    line.put(start, price);
+    line.put(layout.glued ? start + width : currencyColumn, layout.currency);
+}
+
+// A price with the currency before it: the digits end where the layout's
+// amount ends; a minus sign goes before a glued currency.
+void putWithCurrencyBefore(ColumnLine& line, const PriceLayout& layout, const std::string& price) {
     const std::string& currency = layout.currency;
-    const std::size_t currencyWidth = columnsOf(currency, count);
-    const auto startOf = [&layout, width]() -> std::size_t {
-        return layout.amountEnd > width ? layout.amountEnd - width : 0;
-    };
-    // A price written with the quote's own affixes around its digits holds
-    // the currency already: it ends where the whole printed amount ends.
-    if (!currency.empty() && price.find(currency) != std::string::npos) {
-        const std::size_t start = layout.chunkEnd > width ? layout.chunkEnd - width : 0;
-        line.put(start < kAfterExtended ? kMovedColumn : start, price);
-        return line.finish();
-    }
-    if (!amount || currency.empty()) {
-        const std::size_t start = startOf();
-        line.put(start < kAfterExtended ? kMovedColumn : start, price);
-        return line.finish();
-    }
-    if (layout.currencyAfter) {
-        std::size_t start = startOf();
-        std::size_t currencyColumn = layout.currencyColumn;
-        if (start < kAfterExtended) {
-            currencyColumn += kMovedColumn - start;
-            start = kMovedColumn;
-        }
-        line.put(start, price);
-        line.put(layout.glued ? start + width : currencyColumn, currency);
-        return line.finish();
-    }
-    // The currency stands before the amount; a minus sign goes before a glued
-    // currency.
+    const std::size_t currencyWidth = line.widthOf(currency);
     const bool negativeGlued = layout.glued && price.front() == '-';
     const std::string sign = negativeGlued ? "-" : "";
     const std::string digits = negativeGlued ? price.substr(1) : price;
-    const std::size_t digitsWidth = columnsOf(digits, count);
+    const std::size_t digitsWidth = line.widthOf(digits);
     const std::size_t gap = layout.glued ? 0 : std::max<std::size_t>(layout.currencyGap, 1);
     const std::size_t lead = sign.size() + currencyWidth + gap;
     std::size_t start = layout.amountEnd > digitsWidth ? layout.amountEnd - digitsWidth : 0;
@@ -116,6 +109,27 @@ std::string extendedLine(const PriceLayout& layout, const std::string& price, Co
     if (!sign.empty()) line.put(currencyColumn - 1, sign);
     line.put(currencyColumn, currency);
     line.put(start, digits);
+}
+
+// An "Extended HWMA" line as long as the amount line it copies, with `price`
+// ending where that line's amount ends.
+std::string extendedLine(const PriceLayout& layout, const std::string& price, ColumnCount count) {
+    ColumnLine line(layout.lineLength, count);
+    line.put(kExtendedColumn, kExtended);
+    if (layout.amountEnd == 0) return line.finish();
+    const std::string& currency = layout.currency;
+    if (!currency.empty() && price.find(currency) != std::string::npos) {
+        // A price written with the quote's own affixes around its digits
+        // holds the currency already: it ends where the whole printed amount
+        // ends.
+        putEndingAt(line, price, layout.chunkEnd);
+    } else if (!isPriceAmount(price) || currency.empty()) {
+        putEndingAt(line, price, layout.amountEnd);
+    } else if (layout.currencyAfter) {
+        putWithCurrencyAfter(line, layout, price);
+    } else {
+        putWithCurrencyBefore(line, layout, price);
+    }
     return line.finish();
 }
 
