@@ -414,17 +414,8 @@ private:
                       "stream", reference, folder + "/copied.txt"})) {
             return false;
         }
-        // The price report of the order the memory target is about, against
-        // the same baseline as the update.
         if (std::string(shape.name) == kMemoryShape &&
-            !measure(
-                kReportJson, size,
-                {host(), "report", priced, "--format", "json", "--output", folder + "/report.json"},
-                {baseline(), "read", priced, "copy", quote, folder + "/copied.txt"}, environment)) {
-            return false;
-        }
-        if (std::string(shape.name) == kMemoryShape &&
-            !loggedUpdateRun(folder, quote, priced, size, environment)) {
+            !memoryShapeRuns(folder, quote, priced, size, environment)) {
             return false;
         }
         quoteRuns_.push_back({shape.name, systems, size, fileMiB(quote), fileMiB(priced)});
@@ -433,6 +424,19 @@ private:
             std::remove((folder + output).c_str());
         }
         return true;
+    }
+
+    // On the orders the memory target is about: the price report, against
+    // the same baseline as the update, and the update with the log on.
+    bool memoryShapeRuns(const std::string& folder, const std::string& quote,
+                         const std::string& priced, const std::string& size,
+                         const std::vector<std::string>& environment) {
+        return measure(kReportJson, size,
+                       {host(), "report", priced, "--format", "json", "--output",
+                        folder + "/report.json"},
+                       {baseline(), "read", priced, "copy", quote, folder + "/copied.txt"},
+                       environment) &&
+               loggedUpdateRun(folder, quote, priced, size, environment);
     }
 
     // The update with the log on, its log written in the order's folder,
@@ -572,6 +576,7 @@ private:
         }
         quoteMemoryVerdict(verdicts);
         reportVerdicts(verdicts);
+        loggedUpdateVerdict(verdicts);
     }
 
     // `job` at every size and shape: at most 2 x the fair baseline.
@@ -628,23 +633,34 @@ private:
                             "at most " + fixed(worstShare * 100.0, 0) + " % of it", memoryMet});
     }
 
-    // The price report at the largest order of the memory shape: at most 1.5
-    // x the update's time, and the update's memory limit. The update with
-    // the log on there: at most 2 x the time and 1.5 x the memory of the
-    // update with it off.
-    void reportVerdicts(std::vector<Verdict>& verdicts) const {
+    // The largest order of the memory shape that ran, or nullptr.
+    const QuoteRun* largestMemoryRun() const {
         const QuoteRun* largest = nullptr;
         for (const QuoteRun& run : quoteRuns_) {
             if (run.shape == kMemoryShape) largest = &run;
         }
+        return largest;
+    }
+
+    // The update with the log on at the largest order of the memory shape:
+    // at most 2 x the time and 1.5 x the memory of the update with it off.
+    void loggedUpdateVerdict(std::vector<Verdict>& verdicts) const {
+        const QuoteRun* largest = largestMemoryRun();
         if (largest == nullptr) return;
         const Row* logged = find(kLoggedUpdate, largest->size);
-        const double loggedMemory = static_cast<double>(logged->jobCost.peakKiB) /
-                                    static_cast<double>(logged->baseCost.peakKiB);
+        const double memory = static_cast<double>(logged->jobCost.peakKiB) /
+                              static_cast<double>(logged->baseCost.peakKiB);
         verdicts.push_back({std::string(kLoggedUpdate) + ", " + largest->size +
                                 ": at most 2 x the time and 1.5 x the memory of the log off",
-                            fixed(logged->ratio(), 2) + " x, " + fixed(loggedMemory, 2) + " x",
-                            logged->ratio() <= 2.0 && loggedMemory <= 1.5});
+                            fixed(logged->ratio(), 2) + " x, " + fixed(memory, 2) + " x",
+                            logged->ratio() <= 2.0 && memory <= 1.5});
+    }
+
+    // The price report at the largest order of the memory shape: at most 1.5
+    // x the update's time, and the update's memory limit.
+    void reportVerdicts(std::vector<Verdict>& verdicts) const {
+        const QuoteRun* largest = largestMemoryRun();
+        if (largest == nullptr) return;
         const Row* report = find(kReportJson, largest->size);
         const Row* update = find("updateWithHWMA_Prices2", largest->size);
         const double times = report->jobCost.seconds / update->jobCost.seconds;
