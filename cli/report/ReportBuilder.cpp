@@ -210,7 +210,9 @@ private:
 }  // namespace
 
 bool buildReport(const ReportRequest& request, ReportSink& sink, std::string& error) {
-    JobState job;
+    // The report reads with the update's own steps but is no job of the
+    // library: the log of the job it reports on stays as it is.
+    JobState job(JobState::LogSwitch::leftAlone);
     std::unique_ptr<ReportQuote> readNow;
     ReportQuote* quote = request.quote;
     if (quote == nullptr && !request.quoteFile.empty()) {

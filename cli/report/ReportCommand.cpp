@@ -102,7 +102,7 @@ bool JobReport::prepare(const std::string& reportFile, const std::string& quoteF
     reportFile_ = reportFile;
     quoteFile_ = quoteFile;
     jobFiles_ = jobFiles;
-    JobState job;
+    JobState job(JobState::LogSwitch::leftAlone);
     quote_ = std::make_unique<ReportQuote>();
     if (!quote_->read(job, quoteFile)) {
         error = job.errorText();

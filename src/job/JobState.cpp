@@ -12,7 +12,7 @@
 namespace rovezizi {
 
 void JobState::reset() {
-    checkLoggingSwitch();
+    if (logSwitch_ == LogSwitch::read) checkLoggingSwitch();
     recsOut = 0;
     recsIn = 0;
 }

@@ -33,12 +33,18 @@ public:
 // text into -1.
 class JobState {
 public:
-    JobState() = default;
+    // Whether the job's steps read the log switch: a job of the library
+    // does; a reading for a program of its own (the price report) leaves
+    // the switch, and so the log file, alone.
+    enum class LogSwitch { read, leftAlone };
+
+    explicit JobState(LogSwitch logSwitch = LogSwitch::read) : logSwitch_(logSwitch) {}
     JobState(const JobState&) = delete;
     JobState& operator=(const JobState&) = delete;
 
-    // Reads the logging switch and zeroes both counters; the error text is
-    // kept, so an error of an earlier step survives.
+    // Reads the logging switch (unless it is left alone) and zeroes both
+    // counters; the error text is kept, so an error of an earlier step
+    // survives.
     void reset();
 
     // Replaces the error text and logs it as a one-step line.
@@ -117,6 +123,7 @@ public:
     std::int32_t recsOut = 0;
 
 private:
+    LogSwitch logSwitch_;
     std::string errorText_;
     RecordTee* recordTee_ = nullptr;
     // The input that the planned output replaces (as the caller named it),

@@ -1,5 +1,6 @@
 # The sample log of docs/logging.md is what a real run writes: the host
-# program prices the examples with the log on, and the log, with each line's
+# program prices the examples with the log on (and a price report after it
+# leaves that log alone), and the log, with each line's
 # place ([SOURCE(LINE)], which moves with the code) written as [place] and
 # the times as the sample's, must equal the sample line for line (trailing
 # blanks aside).
@@ -27,6 +28,23 @@ function(normalised text variable)
 endfunction()
 
 file(READ ${WORK}/rovezizi.log log)
+
+# The price report reads the job's files but is no job of the library: the
+# log of the job before it stays as it stands, also with the switch on.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ROVEZIZI_REGISTRY=log-on.reg
+        ${PROGRAM} report order.rpt$$$ out.txt --output report.txt
+    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "rovezizi report: exit status ${status}\n${output}${error}")
+endif()
+if(NOT EXISTS ${WORK}/rovezizi.log)
+    message(FATAL_ERROR "rovezizi report removed the log of the job before it")
+endif()
+file(READ ${WORK}/rovezizi.log after_report)
+if(NOT after_report STREQUAL log)
+    message(FATAL_ERROR "rovezizi report changed the log of the job before it")
+endif()
+
 normalised("${log}" written)
 file(READ ${DOCUMENT} document)
 set(lead "A successful `rovezizi price quote.txt order.rpt out.txt` on the examples logs:")
