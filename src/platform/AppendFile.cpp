@@ -2,6 +2,10 @@
 
 namespace rovezizi {
 
+AppendingFile::~AppendingFile() {
+    static_cast<void>(close());  // a destructor has no one to tell
+}
+
 AppendOutcome appendToFile(const std::string& name, std::string_view text) {
     AppendingFile file;
     const AppendOutcome opened = file.open(name);

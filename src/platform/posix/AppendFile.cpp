@@ -25,10 +25,6 @@ bool writeAll(int file, std::string_view text) {
 
 }  // namespace
 
-AppendingFile::~AppendingFile() {
-    static_cast<void>(close());  // a destructor has no one to tell
-}
-
 AppendOutcome AppendingFile::open(const std::string& name) {
     static_cast<void>(close());  // a file still open from before is done with
     failed_ = false;
