@@ -50,6 +50,13 @@ void startLine(const char* sourceFile, int sourceLine) {
     logBuffer += ")]: ";
 }
 
+// Starts a line in the buffer and fills `format` with `arguments` behind it.
+void composeLine(const char* sourceFile, int sourceLine, const char* format,
+                 std::va_list arguments) {
+    startLine(sourceFile, sourceLine);
+    appendFormatted(logBuffer, format, arguments);
+}
+
 // Whether the log took a line that ended with `outcome`.
 bool tookLine(AppendOutcome outcome) {
     switch (outcome) {
@@ -114,10 +121,9 @@ void logMessage(const char* sourceFile, int sourceLine, const std::string& messa
 
 void logComposed(const char* sourceFile, int sourceLine, const char* format, ...) {
     if (loggingDisabled != 0) return;
-    startLine(sourceFile, sourceLine);
     std::va_list arguments;
     va_start(arguments, format);
-    appendFormatted(logBuffer, format, arguments);
+    composeLine(sourceFile, sourceLine, format, arguments);
     va_end(arguments);
     logLine(logBuffer);
 }
@@ -125,10 +131,9 @@ void logComposed(const char* sourceFile, int sourceLine, const char* format, ...
 void logComposedElapsed(const char* sourceFile, int sourceLine, double seconds, const char* format,
                         ...) {
     if (loggingDisabled != 0) return;
-    startLine(sourceFile, sourceLine);
     std::va_list arguments;
     va_start(arguments, format);
-    appendFormatted(logBuffer, format, arguments);
+    composeLine(sourceFile, sourceLine, format, arguments);
     va_end(arguments);
     char elapsed[64];
     std::snprintf(elapsed, sizeof elapsed, " Elapsed time: %f secs.\n", seconds);
